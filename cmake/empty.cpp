@@ -1,0 +1,1 @@
+// Holds the embedded pictures; the library needs one source of its own.

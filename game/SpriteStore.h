@@ -1,0 +1,47 @@
+#pragma once
+// The pictures the game draws from, addressed by picture-box array and index:
+// the never-shown store window's arrays and the game window's own hidden boxes.
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/Surface.h"
+
+namespace game {
+
+class SpriteStore {
+public:
+    // Every picture of the catalogue from the embedded resources, each cut to
+    // its box's inner area. A picture missing from the resources leaves a
+    // surface of its size that draws as nothing (a black picture, a white mask).
+    static SpriteStore LoadEmbedded();
+    // Surfaces of the designed sizes, black pictures and white masks, for tests
+    // that paint their own fixtures into them.
+    static SpriteStore Blank();
+
+    // nullptr when the array has no such index: the lookup fails.
+    const platform::Surface* Get(std::string_view window, std::string_view array, int index) const;
+    platform::Surface* GetMutable(std::string_view window, std::string_view array, int index);
+    void Put(std::string_view window, std::string_view array, int index, platform::Surface surface);
+
+    // The sprite store window's arrays.
+    const platform::Surface* tank(int i) const { return Get("frmimages", "tank", i); }
+    const platform::Surface* imgbullet(int i) const { return Get("frmimages", "imgbullet", i); }
+    const platform::Surface* imgback() const { return Get("frmimages", "imgback", 0); }
+    const platform::Surface* enemy(int i) const { return Get("frmimages", "enemy", i); }
+    const platform::Surface* imgenemy(int i) const { return Get("frmimages", "imgenemy", i); }
+    const platform::Surface* imgmask(int i) const { return Get("frmimages", "imgmask", i); }
+    const platform::Surface* pichel(int i) const { return Get("frmimages", "pichel", i); }
+    const platform::Surface* Explo(int i) const { return Get("frmimages", "Explo", i); }
+
+    int MissingPictures() const { return missing_; }
+
+private:
+    using Key = std::pair<std::string, int>;  // "window.array", index
+    static Key MakeKey(std::string_view window, std::string_view array, int index);
+    std::map<Key, platform::Surface> boxes_;
+    int missing_ = 0;
+};
+
+}  // namespace game

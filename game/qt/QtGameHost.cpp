@@ -1,0 +1,21 @@
+#include "game/qt/QtGameHost.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <thread>
+
+namespace game {
+
+void QtGameHost::DoEvents() {
+    if (beforeEvents) beforeEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtGameHost::Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void QtGameHost::EndProgram() {
+    ending_ = true;
+    QCoreApplication::quit();
+}
+
+}  // namespace game
