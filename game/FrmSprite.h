@@ -150,6 +150,9 @@ public:
 
 private:
     std::string LevelPath() const;
+    // Runs frame at the pace of the tick count until the program ends; false
+    // when a loop was already running.
+    bool RunPacedLoop(void (FrmSprite::*frame)());
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // pictures, white masks) in a temporary application folder, with sounds
 // recorded instead of played. Tests paint their own small fixtures into the
 // store before constructing the game when pixels matter.
+#include <functional>
 #include <memory>
 
 #include "TestSupport.h"
@@ -12,6 +13,31 @@
 
 namespace testing_support {
 
+// A host that stands in for the running program: waiting advances the fake
+// clock, the message queue runs a test's script, and the program ends after
+// a chosen number of frames so that a loop returns.
+class ScriptedGameHost : public game::NullGameHost {
+public:
+    explicit ScriptedGameHost(platform::FakeTickSource& ticks) : ticks_(ticks) {}
+    void DoEvents() override {
+        ++pumps;
+        if (onEvents) onEvents(pumps);
+    }
+    void Sleep(std::uint32_t ms) override {
+        slept += ms;
+        ticks_.Advance(ms);
+    }
+    bool ProgramEnding() override { return endAfterPumps >= 0 && pumps >= endAfterPumps; }
+
+    int pumps = 0;                  // times the message queue ran
+    long long slept = 0;            // milliseconds waited in all
+    int endAfterPumps = -1;         // -1: never ends
+    std::function<void(int)> onEvents;  // called with the pump count
+
+private:
+    platform::FakeTickSource& ticks_;
+};
+
 struct GameFixture {
     TempAppFolder folder;
     RecordingSoundDevice sound;
@@ -19,7 +45,7 @@ struct GameFixture {
     platform::FakeTickSource ticks{0};
     platform::ScopedTickSource tickScope{ticks};
     game::SpriteStore store = game::SpriteStore::Blank();
-    game::NullGameHost host;
+    ScriptedGameHost host{ticks};
     std::unique_ptr<game::FrmSprite> game;
 
     // Writes LEVEL101.ini (when level is not null) and runs Form_Load.
