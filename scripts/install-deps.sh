@@ -6,7 +6,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth xdotool x11-utils
+  fonts-liberation xvfb xauth xdotool x11-utils openbox wmctrl
 )
 
 missing=()
