@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Time from starting the program to its window being shown, over a few runs.
+# Needs a display; run it as
+#   tests/e2e/run_under_xvfb.sh bench/measure_startup.sh build/app/zentrob [runs]
+set -euo pipefail
+exe=$1
+runs=${2:-5}
+for _ in $(seq 1 "$runs"); do
+  t0=$(date +%s%N)
+  "$exe" >/dev/null 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zentrob$' | head -n1)
+  t1=$(date +%s%N)
+  echo "window shown after $(( (t1 - t0) / 1000000 )) ms"
+  wmctrl -i -c "$window"
+  wait "$pid" || true
+done
