@@ -26,6 +26,9 @@ struct PictureSpec {
     int cellWidth;  // the sheet's cell size (the whole picture for one-cell pictures)
     int cellHeight;
     const char* content;  // what the picture shows
+    // For a picture drawn over a mask: the file of that mask, whose top-left
+    // part covers the picture (null for masks and for unmasked pictures).
+    const char* maskFile = nullptr;
 };
 
 std::span<const PictureSpec> GamePictures();
