@@ -201,6 +201,10 @@ QImage TransportCanvas(int rotorPhase, Door door) {
     body.lineTo(60, 75);
     body.cubicTo(30, 76, 8, 70, 8, 56);
     p.drawPath(body);
+    // Band, glass and door lie on the fuselage: clipped to it, every door
+    // state keeps the outline of the closed helicopter and so its mask.
+    p.save();
+    p.setClipPath(body);
     // A yellow band and the cockpit glass.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 196, 40));
@@ -243,6 +247,7 @@ QImage TransportCanvas(int rotorPhase, Door door) {
         p.setBrush(QColor(86, 96, 60));
         p.drawRect(QRectF(88 + slide, 38, 42 - std::min(slide, 30.0), 30));
     }
+    p.restore();
     // Portholes along the cabin.
     p.setBrush(QColor(170, 210, 240));
     for (double x : {62.0, 76.0, 152.0}) p.drawEllipse(QPointF(x, 44), 3.2, 3.2);
