@@ -13,6 +13,10 @@
 #include "TestSupport.h"
 #include "game/SpriteCatalog.h"
 
+namespace artgen {
+void PrintTo(const Wave& wave, std::ostream* os) { *os << wave.name << ".wav"; }
+}  // namespace artgen
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -151,6 +151,8 @@ struct WrapCase {
     double maxJump;    // mean colour difference allowed across the seam
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.file; }
+
 class WrappingLayer : public ::testing::TestWithParam<WrapCase> {};
 
 double MeanDifference(const QImage& image, int xa, int xb, int rowsFrom) {
