@@ -9,7 +9,13 @@ for _ in $(seq 1 "$runs"); do
   t0=$(date +%s%N)
   "$exe" >/dev/null 2>&1 &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zentrob$' | head -n1)
+  window=""
+  # Poll briskly: xdotool's own --sync waits half a second between looks.
+  for _ in $(seq 1 2000); do
+    window=$(xdotool search --onlyvisible --name '^Zentrob$' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.005
+  done
   t1=$(date +%s%N)
   echo "window shown after $(( (t1 - t0) / 1000000 )) ms"
   wmctrl -i -c "$window"
