@@ -9,6 +9,8 @@ struct Int16Case {
     std::optional<std::int16_t> expected;
 };
 
+void PrintTo(const Int16Case& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
 class TextToInt16 : public ::testing::TestWithParam<Int16Case> {};
 
 TEST_P(TextToInt16, RoundsHalvesToEvenAndFailsOnNoNumber) {
@@ -44,6 +46,8 @@ struct TextCase {
     double value;
     const char* expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.expected; }
 
 class NumberToText : public ::testing::TestWithParam<TextCase> {};
 

@@ -52,6 +52,8 @@ struct EnemyCase {
     bool airborne;
 };
 
+void PrintTo(const EnemyCase& c, std::ostream* os) { *os << c.name; }
+
 class LoadedEnemy : public ::testing::TestWithParam<EnemyCase> {};
 
 TEST_P(LoadedEnemy, TakesPositionTypeAndSize) {

@@ -15,6 +15,8 @@ struct OpCase {
     std::uint32_t expected;
 };
 
+void PrintTo(const OpCase& c, std::ostream* os) { *os << "op " << static_cast<int>(c.op); }
+
 class RasterOps : public ::testing::TestWithParam<OpCase> {};
 
 TEST_P(RasterOps, CombineSourceWithDestinationAndStayOpaque) {

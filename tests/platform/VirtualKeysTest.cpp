@@ -14,6 +14,8 @@ struct KeyCase {
     std::int16_t vk;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class VirtualKey : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(VirtualKey, TranslatesTheQtKey) { EXPECT_EQ(platform::VirtualKeyFromQt(GetParam().qtKey), GetParam().vk); }
@@ -38,6 +40,8 @@ struct ShiftCase {
     Qt::KeyboardModifiers reported;  // as the window system reports them
     std::int16_t shift;              // as the handlers must see them
 };
+
+void PrintTo(const ShiftCase& c, std::ostream* os) { *os << c.name; }
 
 class ShiftState : public ::testing::TestWithParam<ShiftCase> {};
 
