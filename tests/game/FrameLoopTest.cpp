@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "platform/Prompts.h"
 #include "platform/VirtualKeys.h"
 
 namespace {
@@ -227,6 +228,43 @@ TEST(StartToggle, PressesWhileALoopRunsFlipOnlyTheToggleAndKeepThePace) {
     for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_EQ(ticks[i] - ticks[i - 1], 51u);
     EXPECT_EQ(g.BackScroll, -8);  // one frame per pump, no nested loop
     EXPECT_TRUE(g.PlayToggle);
+}
+
+}  // namespace
+
+namespace {
+
+class AnsweringPrompts final : public platform::Prompts {
+public:
+    std::string InputBox(const std::string&) override { return {}; }
+    void MsgBox(const std::string& message) override { messages.push_back(message); }
+    bool AskYesNo(const std::string&) override { return false; }
+    std::vector<std::string> messages;
+};
+
+// The designed timers never run in the game; their handlers still do what
+// they were made for when called.
+TEST(DesignedTimers, HandlersActAsDesignedAndNothingEnablesThem) {
+    testing_support::GameFixture f;
+    auto& g = LoadQuiet(f);
+    EXPECT_FALSE(g.TimerEnabled_timeen || g.TimerEnabled_timescroll || g.TimerEnabled_timetick);
+    g.Enemies[1].X = 800;
+    g.Enemies[2].X = 749;
+    g.timescroll_Timer();
+    EXPECT_EQ(g.Enemies[1].X, 799);  // waiting: one pixel nearer
+    EXPECT_EQ(g.Enemies[2].X, 749);  // on screen: untouched
+    EXPECT_EQ(g.Enemies[3].X, game::FrmSprite::kRemoved);
+
+    g.timeen_Timer();  // a frame without pacing
+    EXPECT_EQ(g.BackScroll, -1);
+
+    AnsweringPrompts prompts;
+    platform::InstallPrompts(&prompts);
+    g.TimerEnabled_timetick = true;
+    g.timetick_Timer();
+    platform::InstallPrompts(nullptr);
+    EXPECT_FALSE(g.TimerEnabled_timetick);
+    EXPECT_EQ(prompts.messages, (std::vector<std::string>{"0"}));
 }
 
 }  // namespace
