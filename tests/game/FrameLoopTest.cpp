@@ -268,3 +268,34 @@ TEST(DesignedTimers, HandlersActAsDesignedAndNothingEnablesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Marks the top-left pixel of an explosion picture with a colour bit of its own.
+void Mark(testing_support::GameFixture& f, int index, std::uint32_t colour) {
+    f.store.GetMutable("frmimages", "Explo", index)->SetPixel(0, 0, colour);
+}
+
+TEST(GameFrame, WhileBothExplosionsPlayEachIsDrawnTwice) {
+    testing_support::GameFixture f;
+    Mark(f, 30, 0x000100);  // A before its wrap
+    Mark(f, 0, 0x000200);   // A after its wrap
+    Mark(f, 32, 0x010000);  // B's start
+    Mark(f, 34, 0x020000);  // B's first shown frame
+    auto& g = LoadQuiet(f);
+    g.ExplosionA.Active = g.ExplosionB.Active = true;
+    g.ExplosionA.Tick() = 28;
+    g.ExplosionB.Tick() = 32;
+    g.ExplosionA.X = 100;
+    g.ExplosionA.Y = 20;
+    g.ExplosionB.X = 400;
+    g.ExplosionB.Y = 20;
+    g.GameFrame();
+    // B under its old tick and its new one; A at 30 and, wrapped, at 0.
+    EXPECT_EQ(g.screen.Pixel(400, 20), 0xFF030000u);
+    EXPECT_EQ(g.screen.Pixel(100, 20), 0xFF000300u);
+    EXPECT_EQ(g.ExplosionA.Tick(), 0);
+    EXPECT_EQ(g.ExplosionB.Tick(), 34);
+}
+
+}  // namespace
