@@ -8,11 +8,11 @@
 
 namespace game {
 
-bool FrmSprite::RunPacedLoop(void (FrmSprite::*frame)()) {
+void FrmSprite::RunPacedLoop(void (FrmSprite::*frame)()) {
     // A loop asked for while one runs would only nest a second loop inside
     // the first one's event handling, at the same pace over the same state:
     // the running loop simply goes on.
-    if (LoopRunning) return false;
+    if (LoopRunning) return;
     LoopRunning = true;
     for (;;) {
         if (!Running || host.ProgramEnding()) break;
@@ -31,7 +31,6 @@ bool FrmSprite::RunPacedLoop(void (FrmSprite::*frame)()) {
         }
     }
     LoopRunning = false;
-    return true;
 }
 
 void FrmSprite::GameLoop() { RunPacedLoop(&FrmSprite::GameFrame); }

@@ -150,9 +150,8 @@ public:
 
 private:
     std::string LevelPath() const;
-    // Runs frame at the pace of the tick count until the program ends; false
-    // when a loop was already running.
-    bool RunPacedLoop(void (FrmSprite::*frame)());
+    // Runs frame at the pace of the tick count until the program ends.
+    void RunPacedLoop(void (FrmSprite::*frame)());
 };
 
 }  // namespace game

@@ -16,17 +16,15 @@ platform::Surface BlankFor(const PictureSpec& spec) {
 }
 }  // namespace
 
-SpriteStore::Key SpriteStore::MakeKey(std::string_view window, std::string_view array, int index) {
-    std::string name(window);
-    name += '.';
-    name += array;
-    return {std::move(name), index};
-}
-
 SpriteStore SpriteStore::LoadEmbedded() {
     SpriteStore store;
+    // Copies share one file; each file is decoded once.
+    std::map<std::string, QImage, std::less<>> decoded;
     for (const PictureSpec& spec : GamePictures()) {
-        const QImage picture(QString::fromStdString(PictureResource(spec.file)));
+        auto it = decoded.find(spec.file);
+        if (it == decoded.end())
+            it = decoded.emplace(spec.file, QImage(QString::fromStdString(PictureResource(spec.file)))).first;
+        const QImage& picture = it->second;
         if (picture.isNull()) {
             ++store.missing_;
             store.Put(spec.window, spec.array, spec.index, BlankFor(spec));
@@ -45,17 +43,26 @@ SpriteStore SpriteStore::Blank() {
 }
 
 const platform::Surface* SpriteStore::Get(std::string_view window, std::string_view array, int index) const {
-    const auto it = boxes_.find(MakeKey(window, array, index));
-    return it == boxes_.end() ? nullptr : &it->second;
+    return const_cast<SpriteStore*>(this)->GetMutable(window, array, index);
 }
 
 platform::Surface* SpriteStore::GetMutable(std::string_view window, std::string_view array, int index) {
-    const auto it = boxes_.find(MakeKey(window, array, index));
-    return it == boxes_.end() ? nullptr : &it->second;
+    const auto w = boxes_.find(window);
+    if (w == boxes_.end()) return nullptr;
+    const auto a = w->second.find(array);
+    if (a == w->second.end() || index < 0 || static_cast<std::size_t>(index) >= a->second.size()) return nullptr;
+    platform::Surface& box = a->second[static_cast<std::size_t>(index)];
+    return box.IsNull() ? nullptr : &box;
 }
 
 void SpriteStore::Put(std::string_view window, std::string_view array, int index, platform::Surface surface) {
-    boxes_[MakeKey(window, array, index)] = std::move(surface);
+    if (index < 0) return;
+    auto w = boxes_.find(window);
+    if (w == boxes_.end()) w = boxes_.emplace(std::string(window), Window{}).first;
+    auto a = w->second.find(array);
+    if (a == w->second.end()) a = w->second.emplace(std::string(array), Array{}).first;
+    if (static_cast<std::size_t>(index) >= a->second.size()) a->second.resize(static_cast<std::size_t>(index) + 1);
+    a->second[static_cast<std::size_t>(index)] = std::move(surface);
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #pragma once
 // The pictures the game draws from, addressed by picture-box array and index:
 // the never-shown store window's arrays and the game window's own hidden boxes.
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -38,9 +39,12 @@ public:
     int MissingPictures() const { return missing_; }
 
 private:
-    using Key = std::pair<std::string, int>;  // "window.array", index
-    static Key MakeKey(std::string_view window, std::string_view array, int index);
-    std::map<Key, platform::Surface> boxes_;
+    // Window, then array, then index: looked up with string views, so a
+    // frame's many lookups allocate nothing. An index never put holds a null
+    // surface and is not found.
+    using Array = std::vector<platform::Surface>;
+    using Window = std::map<std::string, Array, std::less<>>;
+    std::map<std::string, Window, std::less<>> boxes_;
     int missing_ = 0;
 };
 

@@ -11,17 +11,10 @@ namespace {
 using testing_support::GameFixture;
 namespace vk = platform::vk;
 
-// A loaded game with no enemies, so that only what a test sets up acts.
-game::FrmSprite& LoadQuiet(GameFixture& f, const char* level = "") {
-    auto& g = f.Load(level);
-    for (auto& e : g.Enemies) e.X = game::FrmSprite::kRemoved;
-    return g;
-}
-
 // Runs the game loop for the given number of frames and returns the tick
 // count at the start of each.
 std::vector<std::uint32_t> FrameTicks(GameFixture& f, std::uint32_t start, int frames) {
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     f.ticks.Set(start);
     std::vector<std::uint32_t> ticks;
     f.host.endAfterPumps = frames;
@@ -40,7 +33,7 @@ TEST(Pacing, TheFirstFrameComesAtOnceAndEachNextOneTheFirstTickPast50ms) {
 
 TEST(Pacing, FiftyMillisecondsReleaseNoFrameAndFiftyOneDo) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     f.ticks.Set(5000);
     int frames = 0;
     f.host.onEvents = [&](int) {
@@ -77,7 +70,7 @@ TEST(Pacing, WaitsWithoutSpinning) {
 
 TEST(Pacing, TheLoopEndsWhenTheProgramEnds) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     f.ticks.Set(100000);
     f.host.endAfterPumps = 3;
     g.GameLoop();
@@ -87,7 +80,7 @@ TEST(Pacing, TheLoopEndsWhenTheProgramEnds) {
 
 TEST(GameFrame, UpdatesTheThreeLabelsEveryFrame) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.HitPoints = 70;
     g.SpecialsLeft = 1;
     g.BoostEnergy = 97;  // recharges 0.5 in the frame
@@ -112,7 +105,7 @@ std::vector<std::pair<int, bool>> PlayExplosion(game::FrmSprite& g, game::Explos
 
 TEST(GameFrame, ExplosionAPlaysThirteenFramesThroughTheWrap) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     const auto seen = PlayExplosion(g, g.ExplosionA, 16, 14);
     const std::vector<std::pair<int, bool>> expected = {
         {18, true}, {20, true}, {22, true}, {24, true}, {26, true}, {28, true}, {0, true},
@@ -122,7 +115,7 @@ TEST(GameFrame, ExplosionAPlaysThirteenFramesThroughTheWrap) {
 
 TEST(GameFrame, ExplosionBPlaysFourteenFrames) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     const auto seen = PlayExplosion(g, g.ExplosionB, 32, 15);
     for (int i = 0; i < 13; ++i) EXPECT_EQ(seen[i], std::make_pair(34 + 2 * i, true)) << i;
     EXPECT_EQ(seen[13], std::make_pair(60, false));
@@ -131,7 +124,7 @@ TEST(GameFrame, ExplosionBPlaysFourteenFrames) {
 
 TEST(BossLoop, StepsThroughTheCommandsAndWrapsAtTheTotal) {
     GameFixture f;
-    auto& g = LoadQuiet(f, "[GEN]\r\nBOSS=1\r\nBOSSTOTAL=3\r\n[BOSS1]\r\nT=1\r\n[BOSS2]\r\nT=2\r\n[BOSS3]\r\nT=3\r\n");
+    auto& g = f.LoadQuiet("[GEN]\r\nBOSS=1\r\nBOSSTOTAL=3\r\n[BOSS1]\r\nT=1\r\n[BOSS2]\r\nT=2\r\n[BOSS3]\r\nT=3\r\n");
     f.ticks.Set(100000);
     std::vector<int> commands, steps;
     f.host.endAfterPumps = 5;
@@ -146,7 +139,7 @@ TEST(BossLoop, StepsThroughTheCommandsAndWrapsAtTheTotal) {
 
 TEST(BossLoop, ReadsTheFileAfreshEveryFrame) {
     GameFixture f;
-    auto& g = LoadQuiet(f, "[GEN]\r\nBOSSTOTAL=1\r\n[BOSS1]\r\nT=4\r\n");
+    auto& g = f.LoadQuiet("[GEN]\r\nBOSSTOTAL=1\r\n[BOSS1]\r\nT=4\r\n");
     g.BossFrame();
     EXPECT_EQ(g.BossCommand, 4);
     f.folder.Write("LEVEL101.ini", "[GEN]\r\nBOSSTOTAL=1\r\n[BOSS1]\r\nT=7\r\n");
@@ -156,7 +149,7 @@ TEST(BossLoop, ReadsTheFileAfreshEveryFrame) {
 
 TEST(BossLoop, WithoutATotalCountsUpToTheLimitAndKeepsTheLastCommand) {
     GameFixture f;
-    auto& g = LoadQuiet(f, "[BOSS2]\r\nT=5\r\n");
+    auto& g = f.LoadQuiet("[BOSS2]\r\nT=5\r\n");
     for (int i = 0; i < 32770; ++i) g.BossFrame();
     EXPECT_EQ(g.BossStep, 32767);
     EXPECT_EQ(g.BossCommand, 5);  // empty reads after step 2 keep it
@@ -164,7 +157,7 @@ TEST(BossLoop, WithoutATotalCountsUpToTheLimitAndKeepsTheLastCommand) {
 
 TEST(BossLoop, DrawsNothingButTheClearedFieldAndLeavesTheLabels) {
     GameFixture f;
-    auto& g = LoadQuiet(f, "[GEN]\r\nBOSS=1\r\n");
+    auto& g = f.LoadQuiet("[GEN]\r\nBOSS=1\r\n");
     g.HitPoints = 50;
     g.screen.Fill(0xFF000000u);
     g.BossFrame();
@@ -176,7 +169,7 @@ TEST(BossLoop, DrawsNothingButTheClearedFieldAndLeavesTheLabels) {
 
 TEST(StartToggle, TheFirstPressClearsTheSecondStartsTheLevelsLoop) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     f.ticks.Set(100000);
     f.host.endAfterPumps = 1;
     g.Form_KeyDown(vk::F1, 1);
@@ -191,7 +184,7 @@ TEST(StartToggle, TheFirstPressClearsTheSecondStartsTheLevelsLoop) {
 TEST(StartToggle, ABossLevelRunsTheBossLoopAndAnUnknownValueRunsNothing) {
     {
         GameFixture f;
-        auto& g = LoadQuiet(f, "[GEN]\r\nBOSS=1\r\nBOSSTOTAL=2\r\n");
+        auto& g = f.LoadQuiet("[GEN]\r\nBOSS=1\r\nBOSSTOTAL=2\r\n");
         f.ticks.Set(100000);
         f.host.endAfterPumps = 1;
         g.Form_KeyDown(vk::F1, 1);
@@ -201,7 +194,7 @@ TEST(StartToggle, ABossLevelRunsTheBossLoopAndAnUnknownValueRunsNothing) {
     }
     {
         GameFixture f;
-        auto& g = LoadQuiet(f, "[GEN]\r\nBOSS=2\r\n");
+        auto& g = f.LoadQuiet("[GEN]\r\nBOSS=2\r\n");
         f.host.endAfterPumps = 1;
         for (int i = 0; i < 4; ++i) g.Form_KeyDown(vk::F1, 1);
         EXPECT_EQ(f.host.pumps, 0);
@@ -211,7 +204,7 @@ TEST(StartToggle, ABossLevelRunsTheBossLoopAndAnUnknownValueRunsNothing) {
 
 TEST(StartToggle, PressesWhileALoopRunsFlipOnlyTheToggleAndKeepThePace) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     f.ticks.Set(100000);
     std::vector<std::uint32_t> ticks;
     f.host.endAfterPumps = 8;
@@ -246,7 +239,7 @@ public:
 // they were made for when called.
 TEST(DesignedTimers, HandlersActAsDesignedAndNothingEnablesThem) {
     testing_support::GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     EXPECT_FALSE(g.TimerEnabled_timeen || g.TimerEnabled_timescroll || g.TimerEnabled_timetick);
     g.Enemies[1].X = 800;
     g.Enemies[2].X = 749;
@@ -282,7 +275,7 @@ TEST(GameFrame, WhileBothExplosionsPlayEachIsDrawnTwice) {
     Mark(f, 0, 0x000200);   // A after its wrap
     Mark(f, 32, 0x010000);  // B's start
     Mark(f, 34, 0x020000);  // B's first shown frame
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.ExplosionA.Active = g.ExplosionB.Active = true;
     g.ExplosionA.Tick() = 28;
     g.ExplosionB.Tick() = 32;

@@ -8,12 +8,6 @@ namespace {
 using testing_support::GameFixture;
 namespace vk = platform::vk;
 
-game::FrmSprite& LoadQuiet(GameFixture& f) {
-    auto& g = f.Load();
-    for (auto& e : g.Enemies) e.X = game::FrmSprite::kRemoved;
-    return g;
-}
-
 TEST(KeyDown, ShiftAloneCloaksWhileThereIsEnergyAndCombinationsDoNot) {
     struct Case {
         std::int16_t key, shift;
@@ -27,7 +21,7 @@ TEST(KeyDown, ShiftAloneCloaksWhileThereIsEnergyAndCombinationsDoNot) {
     };
     for (const Case& c : cases) {
         GameFixture f;
-        auto& g = LoadQuiet(f);
+        auto& g = f.LoadQuiet();
         g.PlayToggle = true;  // a Shift+F1 here only clears the toggle
         g.CloakEnergy = c.energy;
         g.CloakRow = -1;  // untouched marker
@@ -46,7 +40,7 @@ TEST(KeyDown, ArrowsSetMovementOnlyInsideTheirLimits) {
                           {vk::Right, 374, false, true}, {vk::Left, -4, false, false}};
     for (const Case& c : cases) {
         GameFixture f;
-        auto& g = LoadQuiet(f);
+        auto& g = f.LoadQuiet();
         g.TankX = c.tankX;
         g.Form_KeyDown(c.key, 0);
         EXPECT_EQ(g.MoveLeft, c.left) << c.key << " at " << c.tankX;
@@ -56,7 +50,7 @@ TEST(KeyDown, ArrowsSetMovementOnlyInsideTheirLimits) {
 
 TEST(KeyDown, SpaceFiresOneBulletFromTheTanksFront) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.TankX = 100;
     g.Form_KeyDown(vk::Space, 0);
     EXPECT_TRUE(g.BulletActive);
@@ -74,7 +68,7 @@ TEST(KeyDown, SpaceFiresOneBulletFromTheTanksFront) {
 
 TEST(KeyDown, UpStartsAJumpOnlyOnce) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.TankFrameX = 188;
     g.Form_KeyDown(vk::Up, 0);
     EXPECT_TRUE(g.Jumping);
@@ -90,7 +84,7 @@ TEST(KeyDown, UpStartsAJumpOnlyOnce) {
 TEST(KeyDown, EnterBoostsOnlyInTheAirAndOnlyOnceWhileItLasts) {
     GameFixture f;
     f.folder.Write("atomicbomb.wav", "RIFF");
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.Form_KeyDown(vk::Return, 0);
     EXPECT_FALSE(g.Boosting);
     g.Jumping = g.Falling = true;
@@ -107,7 +101,7 @@ TEST(KeyDown, EnterBoostsOnlyInTheAirAndOnlyOnceWhileItLasts) {
 
 TEST(KeyDown, ZLaunchesTheMeteorShower) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.Form_KeyDown('Z', 0);
     EXPECT_TRUE(g.SpecialActive);
     EXPECT_EQ(g.SpecialType, 1);
@@ -123,7 +117,7 @@ TEST(KeyDown, ZLaunchesTheMeteorShower) {
 
 TEST(KeyDown, XLaunchesTheFireBombFromTheTank) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.TankX = 375;
     g.Form_KeyDown('X', 0);
     EXPECT_TRUE(g.SpecialActive);
@@ -139,7 +133,7 @@ TEST(KeyDown, XLaunchesTheFireBombFromTheTank) {
 
 TEST(KeyDown, NoSpecialsLeftMeansNoSpecialAndNoSound) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.SpecialsLeft = 0;
     g.Form_KeyDown('Z', 0);
     g.Form_KeyDown('X', 0);
@@ -149,7 +143,7 @@ TEST(KeyDown, NoSpecialsLeftMeansNoSpecialAndNoSound) {
 
 TEST(KeyDown, CtrlF1AndShiftCtrlF1DoNothing) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.Form_KeyDown(vk::F1, 2);
     g.Form_KeyDown(vk::F1, 3);
     EXPECT_TRUE(g.PlayToggle);
@@ -158,7 +152,7 @@ TEST(KeyDown, CtrlF1AndShiftCtrlF1DoNothing) {
 
 TEST(KeyUp, ReleasesWhatTheKeysSet) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.MoveLeft = g.MoveRight = g.Boosting = true;
     g.CloakRow = 98;
     g.FrameInterval = 7;
@@ -176,7 +170,7 @@ TEST(KeyUp, ReleasesWhatTheKeysSet) {
 
 TEST(KeyUp, AReleaseWithoutModifiersKeepsTheIntervalWhileASpecialFlies) {
     GameFixture f;
-    auto& g = LoadQuiet(f);
+    auto& g = f.LoadQuiet();
     g.SpecialActive = true;
     g.FrameInterval = 7;
     g.Form_KeyUp(vk::Shift, 0);

@@ -55,6 +55,13 @@ struct GameFixture {
         game->Form_Load();
         return *game;
     }
+
+    // Loads, then empties the enemy table, so that only what a test sets up acts.
+    game::FrmSprite& LoadQuiet(const char* level = "") {
+        Load(level);
+        for (Sprite& e : game->Enemies) e.X = game::FrmSprite::kRemoved;
+        return *game;
+    }
 };
 
 }  // namespace testing_support
