@@ -41,6 +41,10 @@ void FrmSprite::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift) {
             PlayToggle = false;
         }
     }
+    if (KeyCode == F12) {
+        PlayToggle = false;
+        host.ShowEditor();
+    }
     if (KeyCode == Up && !Jumping) {
         Jumping = true;
         Rising = true;
@@ -80,6 +84,14 @@ void FrmSprite::Form_KeyDown(std::int16_t KeyCode, std::int16_t Shift) {
         bomb.Y = BackHeight - 50;
         bomb.X = TankX + TankWidth;
         SpecialType = 2;
+    }
+    if (KeyCode == F2 && Shift == kShiftAlone) {
+        host.HideGameWindow();
+        host.ShowBriefing();
+    }
+    if (KeyCode == F3 && Shift == kShiftAlone) {
+        host.HideGameWindow();
+        host.ShowCampaign();
     }
 }
 

@@ -16,11 +16,13 @@ platform::Surface BlankFor(const PictureSpec& spec) {
 }
 }  // namespace
 
-SpriteStore SpriteStore::LoadEmbedded() {
+SpriteStore SpriteStore::LoadEmbedded() { return LoadEmbedded(GamePictures()); }
+
+SpriteStore SpriteStore::LoadEmbedded(std::span<const PictureSpec> catalog) {
     SpriteStore store;
     // Copies share one file; each file is decoded once.
     std::map<std::string, QImage, std::less<>> decoded;
-    for (const PictureSpec& spec : GamePictures()) {
+    for (const PictureSpec& spec : catalog) {
         auto it = decoded.find(spec.file);
         if (it == decoded.end())
             it = decoded.emplace(spec.file, QImage(QString::fromStdString(PictureResource(spec.file)))).first;
@@ -36,9 +38,11 @@ SpriteStore SpriteStore::LoadEmbedded() {
     return store;
 }
 
-SpriteStore SpriteStore::Blank() {
+SpriteStore SpriteStore::Blank() { return Blank(GamePictures()); }
+
+SpriteStore SpriteStore::Blank(std::span<const PictureSpec> catalog) {
     SpriteStore store;
-    for (const PictureSpec& spec : GamePictures()) store.Put(spec.window, spec.array, spec.index, BlankFor(spec));
+    for (const PictureSpec& spec : catalog) store.Put(spec.window, spec.array, spec.index, BlankFor(spec));
     return store;
 }
 

@@ -2,6 +2,7 @@
 // The pictures the game draws from, addressed by picture-box array and index:
 // the never-shown store window's arrays and the game window's own hidden boxes.
 #include <functional>
+#include <span>
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,15 +12,20 @@
 
 namespace game {
 
+struct PictureSpec;
+
 class SpriteStore {
 public:
     // Every picture of the catalogue from the embedded resources, each cut to
     // its box's inner area. A picture missing from the resources leaves a
     // surface of its size that draws as nothing (a black picture, a white mask).
     static SpriteStore LoadEmbedded();
+    // The same for another catalogue (the editor and briefing windows' pictures).
+    static SpriteStore LoadEmbedded(std::span<const PictureSpec> catalog);
     // Surfaces of the designed sizes, black pictures and white masks, for tests
     // that paint their own fixtures into them.
     static SpriteStore Blank();
+    static SpriteStore Blank(std::span<const PictureSpec> catalog);
 
     // nullptr when the array has no such index: the lookup fails.
     const platform::Surface* Get(std::string_view window, std::string_view array, int index) const;

@@ -14,6 +14,14 @@ void QtGameHost::DoEvents() {
 void QtGameHost::Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void QtGameHost::EndProgram() {
+    if (endProgram) {
+        endProgram();
+        return;
+    }
+    Quit();
+}
+
+void QtGameHost::Quit() {
     ending_ = true;
     QCoreApplication::quit();
 }

@@ -16,10 +16,14 @@ public:
     void ShowCampaign() override { if (showCampaign) showCampaign(); }
     void HideGameWindow() override { if (hideGameWindow) hideGameWindow(); }
 
-    // Ends the program: the event loop quits and a running frame loop returns.
+    // Ends the program. With endProgram set, the program's window owner
+    // decides how (and calls Quit); otherwise it quits at once.
     void EndProgram();
+    // The event loop quits and a running frame loop returns.
+    void Quit();
 
     std::function<void()> beforeEvents;  // brings the windows up to date with the state
+    std::function<void()> endProgram;
     std::function<void()> showEditor, showBriefing, showCampaign, hideGameWindow;
 
 private:

@@ -180,3 +180,47 @@ TEST(KeyUp, AReleaseWithoutModifiersKeepsTheIntervalWhileASpecialFlies) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records the window switches the game window asks of the program.
+class SwitchRecordingHost final : public game::NullGameHost {
+public:
+    void ShowEditor() override { calls.push_back("show editor"); }
+    void ShowBriefing() override { calls.push_back("show briefing"); }
+    void ShowCampaign() override { calls.push_back("show campaign"); }
+    void HideGameWindow() override { calls.push_back("hide game"); }
+    std::vector<std::string> calls;
+};
+
+TEST(KeyDown, WindowKeysSwitchWindowsWithTheirExactShiftStates) {
+    struct Case {
+        const char* name;
+        std::int16_t key, shift;
+        std::vector<std::string> calls;
+        bool toggleAfter;
+    };
+    const Case cases[] = {
+        {"F12 alone", vk::F12, 0, {"show editor"}, false},
+        {"F12 with Shift", vk::F12, 1, {"show editor"}, false},
+        {"F12 with Ctrl+Alt", vk::F12, 6, {"show editor"}, false},
+        {"Shift+F2", vk::F2, 1, {"hide game", "show briefing"}, true},
+        {"Ctrl+Shift+F2", vk::F2, 3, {}, true},
+        {"F2 alone", vk::F2, 0, {}, true},
+        {"Shift+F3", vk::F3, 1, {"hide game", "show campaign"}, true},
+        {"Alt+Shift+F3", vk::F3, 5, {}, true},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempAppFolder folder;
+        const game::SpriteStore store = game::SpriteStore::Blank();
+        SwitchRecordingHost host;
+        game::FrmSprite g(store, host);
+        g.Form_Load();
+        ASSERT_TRUE(g.PlayToggle);
+        g.Form_KeyDown(c.key, c.shift);
+        EXPECT_EQ(host.calls, c.calls) << c.name;
+        EXPECT_EQ(g.PlayToggle, c.toggleAfter) << c.name;
+    }
+}
+
+}  // namespace

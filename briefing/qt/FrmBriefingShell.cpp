@@ -1,0 +1,7 @@
+#include "briefing/qt/BriefingShells.h"
+
+namespace briefing {
+
+platform::FormShell* MakeFrmBriefingShell(Forms&) { return nullptr; }
+
+}  // namespace briefing

@@ -1,0 +1,7 @@
+#include "editor/FrmBossEditor.h"
+
+namespace editor {
+
+void FrmBossEditor::Form_Load() {}
+
+}  // namespace editor

@@ -1,0 +1,7 @@
+#include "editor/FrmEditor.h"
+
+namespace editor {
+
+void FrmEditor::Form_Load() {}
+
+}  // namespace editor

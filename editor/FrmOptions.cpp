@@ -1,0 +1,7 @@
+#include "editor/FrmOptions.h"
+
+namespace editor {
+
+void FrmOptions::Form_Load() {}
+
+}  // namespace editor

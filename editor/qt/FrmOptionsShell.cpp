@@ -1,0 +1,7 @@
+#include "editor/qt/EditorShells.h"
+
+namespace editor {
+
+platform::FormShell* MakeFrmOptionsShell(Forms&) { return nullptr; }
+
+}  // namespace editor

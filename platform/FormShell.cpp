@@ -1,0 +1,31 @@
+#include "platform/FormShell.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+std::vector<FormShell*>& LiveShells() {
+    static std::vector<FormShell*> shells;
+    return shells;
+}
+}  // namespace
+
+FormShell::FormShell(QWidget* parent) : QWidget(parent) { LiveShells().push_back(this); }
+
+FormShell::~FormShell() {
+    auto& shells = LiveShells();
+    shells.erase(std::remove(shells.begin(), shells.end(), this), shells.end());
+}
+
+void FormShell::SyncAll() {
+    // A sync may create or destroy nothing, but copy the list all the same so
+    // that a shell going away during a sync cannot invalidate the walk.
+    const std::vector<FormShell*> shells = LiveShells();
+    for (FormShell* shell : shells) {
+        if (std::find(LiveShells().begin(), LiveShells().end(), shell) != LiveShells().end()) shell->SyncFromState();
+    }
+}
+
+}  // namespace platform
