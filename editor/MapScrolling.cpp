@@ -39,6 +39,9 @@ void FrmEditor::map_pos_Change() {
             const auto place = DecodeEntry(e);
             const bool inside = place && value <= place->LevelX && place->LevelX <= value + kDrawingWidth;
             if (!place || (inside && (place->T < 0 || place->T >= kPaletteTypes))) {
+                // The messages wait for the author: the window shows its
+                // disabled scroll bar meanwhile.
+                forms.Refresh(FormId::frmeditor);
                 prompts.MsgBox(kReloadFailed);
                 prompts.MsgBox(e.X);
                 prompts.MsgBox(conv::ToText(static_cast<long long>(n)));
