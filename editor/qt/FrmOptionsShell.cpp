@@ -19,6 +19,7 @@
 
 #include "editor/FrmOptions.h"
 #include "editor/qt/EditorShells.h"
+#include "platform/TextOut.h"
 
 namespace editor {
 
@@ -152,6 +153,12 @@ FrmOptionsShell::FrmOptionsShell(Forms& forms) : forms_(forms) {
     area_ = new DrawingArea(this, forms_);
     area_->setObjectName("drawingArea");
     area_->setGeometry(0, barHeight, FrmOptions::kScaleWidth, FrmOptions::kScaleHeight);
+    // The controls were laid out for the small dialog font (8 points at 96
+    // dots per inch): a larger one would not fit their designed sizes.
+    QFont dialogFont = area_->font();
+    dialogFont.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", dialogFont.family()});
+    dialogFont.setPixelSize(platform::PointsToPixels(platform::FontSpec{}.points));
+    area_->setFont(dialogFont);
     setFixedSize(FrmOptions::kScaleWidth, barHeight + FrmOptions::kScaleHeight);
 
     // Pictures first and labels over them, then the controls that take the
@@ -209,6 +216,7 @@ FrmOptionsShell::FrmOptionsShell(Forms& forms) : forms_(forms) {
     connect(cmdclearmap_, &QPushButton::clicked, this, [this] { Forward(&FrmOptions::cmdclearmap_Click); });
     chkAl_ = new QCheckBox(area_);
     chkAl_->setObjectName("chkAl");
+    chkAl_->setAutoFillBackground(true);  // a box of its own over the pictures
     connect(chkAl_, &QCheckBox::clicked, this, [this](bool checked) {
         Forward([checked](FrmOptions& o) { o.chkAl.Value = checked ? 1 : 0; });
     });
