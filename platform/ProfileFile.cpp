@@ -160,7 +160,7 @@ bool WritePrivateProfileStrings(std::span<const ProfileWrite> writes, const std:
     if (writes.empty()) return true;
     std::string bytes;
     if (ReadBytes(file, bytes) == FileState::Unreadable) return false;
-    bool all = true;
+    bool all = true, any = false;
     for (const ProfileWrite& w : writes) {
         const std::string_view section = TrimSpaces(w.section);
         const std::string_view key = TrimSpaces(w.key);
@@ -169,7 +169,10 @@ bool WritePrivateProfileStrings(std::span<const ProfileWrite> writes, const std:
             continue;
         }
         bytes = WithValue(bytes, section, key, OneLine(w.value));
+        any = true;
     }
+    // Nothing to store: like the single writes, leave the file (or its absence) alone.
+    if (!any) return false;
     return ReplaceFileAtomically(file, bytes) && all;
 }
 
