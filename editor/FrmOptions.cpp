@@ -129,14 +129,11 @@ void FrmOptions::cmdclearmap_Click() {
     LevelWrites writes(*path);
     WriteAllEntriesEmpty(writes);
     // A failed clear leaves the file whole, enemies and all, as the screen shows it.
-    if (!writes.Report(prompts)) return;
-    // The file holds no enemy now; images left on screen would name entries
-    // that later placements fill with other enemies, and removing them then
-    // would clear those.
-    if (forms.Loaded(FormId::frmeditor)) {
-        forms.frmeditor().HideEnemies();
-        ShownEnemyCount = 0;
-    }
+    writes.Report(prompts);
+    // The editor keeps its images, gauge and count until its next reload. The
+    // images still name their emptied entries; placements take those only
+    // when nothing else is free, so removing a stale image never clears
+    // another enemy.
 }
 
 void FrmOptions::enemy_Click(int Index) {

@@ -124,20 +124,26 @@ TEST(OptionsWindow, ClearMapEmptiesTheRenamedFileOnlyAndLeavesItsOtherSections) 
     EXPECT_TRUE(f.prompts.messages.empty());
 }
 
-TEST(OptionsWindow, ClearMapTakesTheShownEnemiesOffTheScreen) {
+TEST(OptionsWindow, ClearMapLeavesTheShownEnemiesOnScreenUntilTheNextReload) {
     OptionsFixture f;
     auto& ed = f.ed();
     ed.Form_MouseDown(1, 0, 100, 40);
     ed.Form_MouseDown(1, 0, 300, 40);
     const float gaugeTop = ed.GaugeTop();
     f.options().cmdclearmap_Click();
-    EXPECT_TRUE(f.Shown().empty());
-    EXPECT_EQ(editor::ShownEnemyCount, 0);
-    EXPECT_FLOAT_EQ(ed.GaugeTop(), gaugeTop);  // nothing resets the gauge
-    // A new enemy goes into the first image and entry again.
-    ed.Form_MouseDown(1, 0, 50, 40);
-    EXPECT_EQ(f.Read("LVL", "E0", "X"), "5");
+    EXPECT_EQ(f.Shown().size(), 2u);
+    EXPECT_EQ(editor::ShownEnemyCount, 2);
+    EXPECT_FLOAT_EQ(ed.GaugeTop(), gaugeTop);
+    EXPECT_EQ(f.Read("LVL", "E0", "X"), "N");
     EXPECT_EQ(f.Read("LVL", "E1", "X"), "N");
+    // The next enemy goes into the first hidden image and its entry; removing
+    // a stale image afterwards leaves that enemy in the file.
+    ed.Form_MouseDown(1, 0, 500, 40);
+    EXPECT_EQ(f.Read("LVL", "E2", "X"), "50");
+    ed.enemy_Click(0);
+    EXPECT_EQ(f.Shown().size(), 2u);
+    EXPECT_EQ(f.Read("LVL", "E2", "X"), "50");
+    EXPECT_EQ(f.Read("LVL", "E0", "X"), "N");
 }
 
 TEST(OptionsWindow, ClearMapThatCannotWriteSaysSoOnceAndKeepsTheScreen) {
