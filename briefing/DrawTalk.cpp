@@ -1,0 +1,7 @@
+#include "briefing/FrmBriefing.h"
+
+namespace briefing {
+
+void FrmBriefing::DrawTalk() {}
+
+}  // namespace briefing
