@@ -97,6 +97,7 @@ public:
     bool OldCharLeaving = true;
     std::uint8_t CurrentChar = 1;
     std::uint8_t PreviousChar = 0;
+    bool TimerTickRunning = false;  // a script tick is under way: no tick runs inside another
 
     Forms& forms;
 
