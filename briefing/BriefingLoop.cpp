@@ -26,10 +26,14 @@ void FrmBriefing::GameLoop() {
         if (!ChoosingChar && !ChangingChar && !FramesLeaving) {
             // Chosen before either runs: the frame that brings the monitor
             // frames home shows only the briefing screen.
-            if (FrameBox[2].X < 0)
+            if (FrameBox[2].X < 0) {
                 DrawBriefing();
-            else
+            } else {
                 DrawTalk();
+                // The screen at rest moves nothing, so whatever animation the
+                // caller asked for has arrived; waiting on would never end.
+                Animating = false;
+            }
         }
         if (ChoosingChar && CharAnimating && !ChangingChar) DrawChar();
         if (ChangingChar) ChangeChar();
