@@ -23,11 +23,15 @@ void FrmBriefing::GameLoop() {
         Cls();
         CharAnimating = true;
 
+        // The briefing screen shows its finished frame itself; showing the
+        // same picture a second time would only cost another repaint.
+        bool shown = false;
         if (!ChoosingChar && !ChangingChar && !FramesLeaving) {
             // Chosen before either runs: the frame that brings the monitor
             // frames home shows only the briefing screen.
             if (FrameBox[2].X < 0) {
                 DrawBriefing();
+                shown = true;
             } else {
                 DrawTalk();
                 // The screen at rest moves nothing, so whatever animation the
@@ -35,10 +39,16 @@ void FrmBriefing::GameLoop() {
                 Animating = false;
             }
         }
-        if (ChoosingChar && CharAnimating && !ChangingChar) DrawChar();
-        if (ChangingChar) ChangeChar();
+        if (ChoosingChar && CharAnimating && !ChangingChar) {
+            DrawChar();
+            shown = false;
+        }
+        if (ChangingChar) {
+            ChangeChar();
+            shown = false;
+        }
 
-        Refresh();
+        if (!shown) Refresh();
     }
 }
 

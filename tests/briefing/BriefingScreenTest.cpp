@@ -61,8 +61,8 @@ TEST(Intro, NameAndMessageAppearOnlyInTheLastFrame) {
     std::vector<int> namePixels;
     f.presenter.onRefresh = [&](FormId) { namePixels.push_back(f.TextPixels(300, 75, 500, 105)); };
     b.Form_MouseMove(0, 0, 5, 5);
-    ASSERT_GE(namePixels.size(), 2u);
-    for (std::size_t i = 0; i + 2 < namePixels.size(); ++i) EXPECT_EQ(namePixels[i], 0) << "refresh " << i;
+    ASSERT_EQ(namePixels.size(), 66u);
+    for (std::size_t i = 0; i + 1 < namePixels.size(); ++i) EXPECT_EQ(namePixels[i], 0) << "refresh " << i;
     EXPECT_GT(namePixels.back(), 0);
     EXPECT_GT(f.TextPixels(220, 290, 400, 305), 0);
 }
