@@ -53,9 +53,10 @@ void FrmBriefing::timeobj_Timer() {
         }
         if (TalkTick == kTalkTicksPerRedraw) TalkTick = 0;
     } else {
+        // The briefing screen shows its finished frame itself: a second
+        // refresh would only repaint the same picture, 40 times a second.
         Cls();
         DrawBriefing();
-        Refresh();
     }
 
     if (PauseTicks != 0) return;
