@@ -116,4 +116,32 @@ TEST(BriefingWindow, ShiftF2ShowsItAMouseMoveRunsTheIntroAndClosingEndsTheProgra
     EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
 }
 
+TEST(BriefingWindow, ClosingItEndsTheProgramWhileTheGameLoopRunsBehindIt) {
+    ProgramWithBriefing program;
+    ASSERT_TRUE(program.Started()) << "no window titled Zentrob appeared";
+    Tool("xdotool", {"windowactivate", "--sync", program.GameWindow()});
+    Tool("xdotool", {"key", "--delay", "60", "shift+F1"});
+    Wait(300);
+    Tool("xdotool", {"key", "--delay", "60", "shift+F1"});  // the game loop starts
+    Wait(500);
+    Tool("xdotool", {"key", "--delay", "60", "shift+F2"});
+
+    QString briefing;
+    for (int i = 0; i < 100 && briefing.isEmpty(); ++i) {
+        const QStringList visible = VisibleZentrobWindows();
+        if (visible.size() == 1 && visible.front() != program.GameWindow()) briefing = visible.front();
+        else Wait(100);
+    }
+    ASSERT_FALSE(briefing.isEmpty()) << "Shift+F2 during play did not show the briefing alone";
+    // The intro runs inside the game loop's event handling.
+    Tool("xdotool", {"mousemove", "--window", briefing, "200", "200"});
+    Tool("xdotool", {"mousemove", "--window", briefing, "230", "220"});
+    Wait(4500);
+    EXPECT_FALSE(AllBlack(ProgramWithBriefing::Grab(briefing)));
+
+    Tool("wmctrl", {"-i", "-c", briefing});
+    ASSERT_TRUE(program.Process().waitForFinished(5000)) << "the running game loop kept the program alive";
+    EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+}
+
 }  // namespace
