@@ -120,6 +120,9 @@ TEST(BriefingPlay, AShortScriptRunsThroughTheSelectionToPlayLevelWhichReturnsToT
     const QImage selection = ProgramPlayingBriefing::Grab(briefing);
     Sleep(600);
     const QImage waiting = ProgramPlayingBriefing::Grab(briefing);
+    // For the README: ZENTROB_SCREENSHOT_DIR keeps the selection screen.
+    if (const QString dir = qEnvironmentVariable("ZENTROB_SCREENSHOT_DIR"); !dir.isEmpty())
+        waiting.save(dir + "/character-select.png");
     ASSERT_EQ(selection.size(), QSize(800, 500));
     EXPECT_GT(Changed(briefingScreen, selection, QRect(0, 305, 216, 195)), 0.3) << "no Prev/Next panel came in";
     EXPECT_GT(Changed(briefingScreen, selection, QRect(300, 100, 450, 370)), 0.3) << "no character came in";
