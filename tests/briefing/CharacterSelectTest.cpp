@@ -321,4 +321,19 @@ TEST(CharacterSelect, ASecondSelectionOfTheRunSkipsTheSidePanelPhase) {
     EXPECT_TRUE(w.cmdPlay.Visible);
 }
 
+TEST(CharacterSelect, ChooseSilencesTheScreenButLeavesTheSlotsTalkingFlags) {
+    Selection s(Command(1, {{"T", "3"}, {"PORT", "1"}}) + Command(2, {{"T", "6"}}) +
+                Command(3, {{"T", "3"}, {"PORT", "3"}}));
+    auto& w = s.Begin();
+    s.TickUntilChosen();
+    EXPECT_FALSE(w.Talking[0]);
+    EXPECT_TRUE(w.Talking[1]);
+    EXPECT_EQ(s.frames.size(), 73u) << "the build-up ran with nobody talking";
+    s.Click(10, 468);
+    s.Tick();
+    EXPECT_TRUE(w.Talking[0]);
+    EXPECT_TRUE(w.Talking[1]) << "slot 1 talks again after the next STALK";
+    EXPECT_TRUE(w.Talking[3]);
+}
+
 }  // namespace
