@@ -24,15 +24,15 @@
 
 namespace {
 
-// Text needs the font database of a GUI application.
+// Text needs the font database of a GUI application; it lives until the
+// process ends.
 void EnsureGuiApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (app || QGuiApplication::instance()) return;
+    if (QGuiApplication::instance()) return;
     if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "zentrob_bench";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    new QGuiApplication(argc, argv);
 }
 
 // Shows nothing; waiting moves a fake clock, so the intro takes no time.

@@ -65,6 +65,7 @@ TEST(BriefingLoop, FramesComeFiftyOneMillisecondsApartWithoutSpinning) {
     ASSERT_EQ(ticks.size(), 66u);
     for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_EQ(ticks[i] - ticks[i - 1], 51u);
     EXPECT_EQ(sleeps, 65);  // one wait per frame after the first, no polling
+    EXPECT_EQ(f.host.pumps, 0);  // no event of any window ran meanwhile
 }
 
 TEST(BriefingLoop, TheFrameThatBringsTheFramesInShowsOnlyTheBriefingScreen) {
