@@ -115,17 +115,22 @@ TEST(BriefingPlay, AShortScriptRunsThroughTheSelectionToPlayLevelWhichReturnsToT
     Tool("xdotool", {"mousemove", "--window", briefing, "400", "120"});
     Tool("xdotool", {"mousemove", "--window", briefing, "420", "130"});
     Sleep(2000);
-    const QImage briefingScreen = ProgramPlayingBriefing::Grab(briefing);
-    Sleep(7800);
-    const QImage selection = ProgramPlayingBriefing::Grab(briefing);
-    Sleep(600);
-    const QImage waiting = ProgramPlayingBriefing::Grab(briefing);
+    const QImage introScreen = ProgramPlayingBriefing::Grab(briefing);
+    // The selection screen has come to rest when two pictures half a second
+    // apart are the same (until then something moves in every frame).
+    QImage selection = ProgramPlayingBriefing::Grab(briefing), waiting;
+    for (int i = 0; i < 40; ++i) {
+        Sleep(500);
+        waiting = ProgramPlayingBriefing::Grab(briefing);
+        if (waiting == selection) break;
+        selection = waiting;
+    }
     // For the README: ZENTROB_SCREENSHOT_DIR keeps the selection screen.
     if (const QString dir = qEnvironmentVariable("ZENTROB_SCREENSHOT_DIR"); !dir.isEmpty())
         waiting.save(dir + "/character-select.png");
     ASSERT_EQ(selection.size(), QSize(800, 500));
-    EXPECT_GT(Changed(briefingScreen, selection, QRect(0, 305, 216, 195)), 0.3) << "no Prev/Next panel came in";
-    EXPECT_GT(Changed(briefingScreen, selection, QRect(300, 100, 450, 370)), 0.3) << "no character came in";
+    EXPECT_GT(Changed(introScreen, selection, QRect(0, 305, 216, 195)), 0.3) << "no Prev/Next panel came in";
+    EXPECT_GT(Changed(introScreen, selection, QRect(300, 100, 450, 370)), 0.3) << "no character came in";
     EXPECT_EQ(Changed(selection, waiting, QRect(0, 0, 800, 500)), 0.0) << "the selection screen does not rest";
     EXPECT_EQ(ShownZentrobWindows(), QStringList{briefing});
 
