@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -104,10 +105,16 @@ TEST(BriefingWindow, ShiftF2ShowsItAMouseMoveRunsTheIntroAndClosingEndsTheProgra
     Wait(1200);
     const QImage during = ProgramWithBriefing::Grab(briefing);
     EXPECT_FALSE(AllBlack(during)) << "the mouse move did not start the intro";
-    Wait(4500);
-    const QImage rested = ProgramWithBriefing::Grab(briefing);
-    Wait(600);
-    const QImage later = ProgramWithBriefing::Grab(briefing);
+    // About 2.2 s of intro remain; a loaded machine may take longer.
+    QImage rested = ProgramWithBriefing::Grab(briefing), later;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        Wait(600);
+        later = ProgramWithBriefing::Grab(briefing);
+        if (later == rested || waited.elapsed() > 15000) break;
+        rested = later;
+    }
     EXPECT_NE(rested, during) << "the picture did not move on";
     EXPECT_EQ(rested, later) << "the picture did not come to rest";
 
