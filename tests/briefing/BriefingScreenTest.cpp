@@ -104,6 +104,20 @@ TEST(BriefingScreen, DrawsTheScriptsPictureAndSkipsASlotThatNamesNoFace) {
     EXPECT_FALSE(b.Animating);
 }
 
+TEST(BriefingScreen, EachTextGetsItsFontAndTheLastOneStays) {
+    BriefingFixture f;
+    auto& b = f.AfterIntro();
+    b.DrawBriefing();
+    EXPECT_EQ(b.Font.face, "Arial");
+    EXPECT_EQ(b.Font.points, 10);
+    EXPECT_TRUE(b.Font.bold);
+    EXPECT_EQ(b.ForeColor, 0);
+    b.Animating = true;
+    b.Cls();
+    b.DrawTalk();
+    EXPECT_EQ(b.Font.points, 8);  // the objectives' font: name and message are left out
+}
+
 TEST(BriefingScreen, DuringAnAnimationNeitherNameNorMessageIsDrawn) {
     BriefingFixture f;
     f.PaintPictures();
