@@ -54,9 +54,9 @@ void FrmBriefing::timeobj_Timer() {
         }
         if (TalkTick == kTalkTicksPerRedraw) TalkTick = 0;
     } else {
-        // The briefing screen shows its finished frame itself: a second
-        // refresh would only repaint the same picture, 40 times a second.
-        Cls();
+        // The briefing screen clears the surface and shows its finished
+        // frame itself: doing either again here would only repeat the same
+        // work 40 times a second.
         DrawBriefing();
     }
 
