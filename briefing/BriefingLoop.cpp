@@ -20,16 +20,17 @@ void FrmBriefing::GameLoop() {
             continue;
         }
         LastTick = platform::GetTickCount();
-        Cls();
+        // Chosen before any routine runs: the frame that brings the monitor
+        // frames home shows only the briefing screen.
+        const bool briefingScreen = !ChoosingChar && !ChangingChar && !FramesLeaving && FrameBox[2].X < 0;
+        // The briefing screen clears the surface itself and shows its
+        // finished frame itself: neither is done twice.
+        if (!briefingScreen) Cls();
         CharAnimating = true;
 
-        // The briefing screen shows its finished frame itself; showing the
-        // same picture a second time would only cost another repaint.
         bool shown = false;
         if (!ChoosingChar && !ChangingChar && !FramesLeaving) {
-            // Chosen before either runs: the frame that brings the monitor
-            // frames home shows only the briefing screen.
-            if (FrameBox[2].X < 0) {
+            if (briefingScreen) {
                 DrawBriefing();
                 shown = true;
             } else {
