@@ -39,6 +39,8 @@ struct WorkedCase {
     std::int16_t commandNumber;
 };
 
+void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
+
 class BEditorWorkedCases : public ::testing::TestWithParam<WorkedCase> {};
 
 TEST_P(BEditorWorkedCases, ListAndFilesAsExpected) {
