@@ -132,8 +132,9 @@ void FrmBEditor::listCommands_KeyDown(std::int16_t KeyCode, std::int16_t) {
     // of its own number.
     std::vector<std::string>& items = listCommands.Items;
     if (!items.empty()) items.pop_back();
-    if (listCommands.ListIndex >= static_cast<int>(items.size())) listCommands.ListIndex = items.empty() ? -1 : static_cast<int>(items.size()) - 1;
-    CommandNumber = static_cast<std::int16_t>(items.size());
+    const int count = static_cast<int>(items.size());
+    if (listCommands.ListIndex >= count) listCommands.ListIndex = count - 1;
+    CommandNumber = static_cast<std::int16_t>(count);
 }
 
 }  // namespace briefing

@@ -30,7 +30,8 @@ public:
 protected:
     void Press(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
     void Release(QWidget& self, QMouseEvent* event) {
-        const bool click = pressed_ && event->button() == Qt::LeftButton && self.rect().contains(event->position().toPoint());
+        const bool click =
+            pressed_ && event->button() == Qt::LeftButton && self.rect().contains(event->position().toPoint());
         pressed_ = false;
         if (click && onClick) onClick();
     }

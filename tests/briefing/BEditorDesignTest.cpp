@@ -120,7 +120,8 @@ std::vector<QString> FocusChain(QWidget& window, QWidget* first) {
     std::vector<QString> names;
     QWidget* w = first;
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window) && w->isEnabled()) names.push_back(w->objectName());
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window) && w->isEnabled())
+            names.push_back(w->objectName());
         w = w->nextInFocusChain();
     } while (w != first && names.size() < 100);
     return names;

@@ -34,7 +34,9 @@ struct BEditorFixture : FormsFixture {
 
     briefing::FrmBEditor& Editor() { return forms->frmbeditor(); }
     void SetFileName(const std::string& name) { forms->frmoptions().txtfilename.Text = name; }
-    std::vector<std::string> Level(const std::string& name = "LVL") const { return Entries(folder.File(name + ".ini")); }
+    std::vector<std::string> Level(const std::string& name = "LVL") const {
+        return Entries(folder.File(name + ".ini"));
+    }
 
     // Presses a command button, answering its prompts in turn.
     void Press(std::int16_t index, std::initializer_list<const char*> answers = {}) {
