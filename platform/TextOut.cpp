@@ -9,10 +9,31 @@ namespace platform {
 
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
+namespace {
+
+// The Windows faces the program names, mapped to installed metric-compatible
+// ones, so that texts take the room they were laid out for. Arial Black has
+// no metric twin: the heaviest Liberation Sans (bold) is the closest.
+struct FaceMapping {
+    QString face;
+    bool heavy = false;
+};
+
+FaceMapping MapFace(const std::string& face) {
+    const QString name = QString::fromStdString(face);
+    if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) return {QStringLiteral("Liberation Sans")};
+    if (name.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Liberation Sans"), true};
+    return {name};
+}
+
+}  // namespace
+
 QFont MakeFont(const FontSpec& spec) {
-    QFont font(QString::fromStdString(spec.face));
+    const FaceMapping mapped = MapFace(spec.face);
+    QFont font(mapped.face);
     font.setPixelSize(PointsToPixels(spec.points));
-    font.setBold(spec.bold);
+    font.setBold(spec.bold || mapped.heavy);
     font.setStyleStrategy(QFont::NoAntialias);  // crisp glyphs, as the raster surfaces expect
     return font;
 }

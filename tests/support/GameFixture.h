@@ -28,11 +28,15 @@ public:
         ticks_.Advance(ms);
     }
     bool ProgramEnding() override { return endAfterPumps >= 0 && pumps >= endAfterPumps; }
+    // The window-switching keys reach whatever a test wires here.
+    void ShowBriefing() override { if (showBriefing) showBriefing(); }
+    void HideGameWindow() override { if (hideGameWindow) hideGameWindow(); }
 
     int pumps = 0;                  // times the message queue ran
     long long slept = 0;            // milliseconds waited in all
     int endAfterPumps = -1;         // -1: never ends
     std::function<void(int)> onEvents;  // called with the pump count
+    std::function<void()> showBriefing, hideGameWindow;
 
 private:
     platform::FakeTickSource& ticks_;
