@@ -20,6 +20,16 @@ namespace briefing {
 
 namespace {
 
+// The window's fonts: the controls were laid out for MS Sans Serif, whose
+// room the metric-compatible Liberation Sans takes where it is missing.
+QFont DesignFont(double points = platform::FontSpec{}.points, bool bold = false) {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
+    font.setPixelSize(platform::PointsToPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
 void PlaceWidget(QWidget& widget, const platform::Control& c) {
     widget.setGeometry(c.Left, c.Top, c.Width, c.Height);
     widget.setVisible(c.Visible);
@@ -63,7 +73,7 @@ public:
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
         setFixedSize(FrmBEditor::kScaleWidth, FrmBEditor::kScaleHeight);
-        setFont(platform::MakeFont({}));
+        setFont(DesignFont());
 
         // Drawn first, so that every other control lies above them.
         for (std::size_t i = 0; i < logic.char_.size(); ++i) {
@@ -115,7 +125,7 @@ public:
         for (std::size_t i = 0; i < logic.lblnum.size(); ++i) {
             auto* label = new QLabel(QString::fromStdString(logic.lblnum[i].Caption), this);
             label->setObjectName(QString("lblnum%1").arg(i));
-            label->setFont(platform::MakeFont({"MS Sans Serif", FrmBEditor::kNumberFontPoints, true}));
+            label->setFont(DesignFont(FrmBEditor::kNumberFontPoints, true));
             SetTextColour(*label, logic.lblnum[i].ForeColor);
             numbers_.push_back(label);
         }
@@ -233,6 +243,9 @@ private:
         if (!Loaded()) return;
         handler(forms_.frmbeditor());
         platform::FormShell::SyncAll();
+        // The window that asked takes the keyboard back once its boxes are
+        // gone, whichever window the window manager would have chosen.
+        if (isVisible() && !isActiveWindow()) activateWindow();
     }
 
     static void SyncLabel(QLabel& label, const platform::LabelControl& state) {

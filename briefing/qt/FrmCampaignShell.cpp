@@ -15,6 +15,16 @@ namespace briefing {
 
 namespace {
 
+// The window's fonts: the controls were laid out for MS Sans Serif, whose
+// room the metric-compatible Liberation Sans takes where it is missing.
+QFont DesignFont(double points = platform::FontSpec{}.points, bool bold = false) {
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
+    font.setPixelSize(platform::PointsToPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
 void PlaceWidget(QWidget& widget, const platform::Control& c) {
     widget.setGeometry(c.Left, c.Top, c.Width, c.Height);
     widget.setVisible(c.Visible);
@@ -78,7 +88,7 @@ public:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         setFixedSize(FrmCampaign::kScaleWidth, FrmCampaign::kScaleHeight);
-        setFont(platform::MakeFont({}));
+        setFont(DesignFont());
 
         for (std::size_t i = 0; i < logic.imgtank.size(); ++i) {
             auto* view = new PictureView(logic.imgtank[i], this);
@@ -94,7 +104,7 @@ public:
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             descriptions_.push_back(label);
         }
-        const QFont buttonFont = platform::MakeFont({"MS Sans Serif", FrmCampaign::kButtonFontPoints, true});
+        const QFont buttonFont = DesignFont(FrmCampaign::kButtonFontPoints, true);
         back_ = new ClickLabel(this);
         back_->setObjectName("lblback");
         back_->setFont(buttonFont);

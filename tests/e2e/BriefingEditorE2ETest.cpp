@@ -89,7 +89,10 @@ public:
     QString File(const QString& name) const { return dir_.filePath(name); }
 
     static void Activate(const QString& window) { Tool("xdotool", {"windowactivate", "--sync", window}); }
-    static void Key(const QString& keys) { Tool("xdotool", {"key", "--delay", "60", keys}); }
+    // Keys separated by blanks, pressed in turn.
+    static void Key(const QString& keys) {
+        Tool("xdotool", QStringList{"key", "--delay", "60"} + keys.split(' ', Qt::SkipEmptyParts));
+    }
     static void Type(const QString& text) { Tool("xdotool", {"type", "--delay", "40", text}); }
     static void ClickIn(const QString& window, int x, int y) {
         Tool("xdotool", {"mousemove", "--window", window, QString::number(x), QString::number(y)});
@@ -110,12 +113,13 @@ public:
             QString box;
             if (!WaitUntil(
                     [&] {
-                        box = Active();
-                        return !box.isEmpty() && box != window && box != game_ && box != previous &&
-                               Viewable(box) && Tool("xdotool", {"getwindowname", box}) == "Zentrob";
+                        for (const QString& w : VisibleWindows("^Zentrob$"))
+                            if (w != game_ && w != previous) box = w;
+                        return !box.isEmpty();
                     },
                     10000))
                 return false;
+            Activate(box);
             if (!answer.isEmpty()) Type(answer);
             Key("Return");
             if (!WaitUntil([&] { return !Viewable(box); }, 10000)) return false;
@@ -226,6 +230,7 @@ TEST(BriefingEditorE2E, AWrittenBriefingPlaysFromTheCampaignWindowToPlayLevel) {
         15000))
         << "the first campaign picture showed no briefing window";
     EXPECT_FALSE(Viewable(campaign));
+    ASSERT_FALSE(Viewable(program.Game())) << "only Play Level may bring the game window back";
 
     // A mouse move starts the intro; the script then plays to its END, which
     // shows "Play Level", and that button brings the game window back.
