@@ -1,6 +1,7 @@
 #include "briefing/FrmBEditor.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "editor/FrmOptions.h"
@@ -50,6 +51,24 @@ const CommandSpec* CommandFor(int index) {
 
 std::string Flag(const platform::CheckBox& box) { return box.Value == 1 ? "1" : "0"; }
 
+// The writes of one action, made as one change of the level file: a command
+// is either in the file whole or not at all, and Save replaces the file once.
+class WriteList {
+public:
+    void Add(std::string section, std::string key, std::string value) {
+        items_.push_back({std::move(section), std::move(key), std::move(value)});
+    }
+    bool WriteTo(editor::LevelWrites& writes) const {
+        std::vector<platform::ProfileWrite> group;
+        group.reserve(items_.size());
+        for (const auto& [section, key, value] : items_) group.push_back({section, key, value});
+        return writes.WriteGroup(group);
+    }
+
+private:
+    std::vector<std::array<std::string, 3>> items_;
+};
+
 }  // namespace
 
 FrmBEditor::FrmBEditor(Forms& forms) : forms(forms) { Design(); }
@@ -79,9 +98,11 @@ void FrmBEditor::cmdCommands_Click(std::int16_t Index) {
 
     const std::int16_t number = static_cast<std::int16_t>(CommandNumber + 1);
     const std::string section = "B" + std::to_string(number);
+    WriteList list;
+    list.Add(section, "T", command->type);
+    for (std::size_t i = 0; i < command->values.size(); ++i) list.Add(section, command->values[i].key, answers[i]);
     editor::LevelWrites writes(*path);
-    writes.Write(section, "T", command->type);
-    for (std::size_t i = 0; i < command->values.size(); ++i) writes.Write(section, command->values[i].key, answers[i]);
+    list.WriteTo(writes);
     // A command that did not reach the file is not listed and keeps its
     // number, so the next press writes that section again: line k of the
     // list stays the command of section Bk.
@@ -107,10 +128,10 @@ void FrmBEditor::cmdSave_Click() {
     const std::optional<std::string> path = LevelPath();
     if (!path) return;
 
-    editor::LevelWrites writes(*path);
-    writes.Write("BRIEFING", "MAX", std::to_string(lines));
+    WriteList list;
+    list.Add("BRIEFING", "MAX", std::to_string(lines));
     const auto eachCharacter = [&](const char* key, auto value) {
-        for (int c = 0; c < 3; ++c) writes.Write("CHAR" + std::to_string(c + 1), key, value(c));
+        for (int c = 0; c < 3; ++c) list.Add("CHAR" + std::to_string(c + 1), key, value(c));
     };
     eachCharacter("SEL", [this](int c) { return Flag(chkHero[static_cast<std::size_t>(5 * c)]); });
     eachCharacter("HP", [this](int c) { return txthero[static_cast<std::size_t>(3 * c)].Text; });
@@ -118,10 +139,12 @@ void FrmBEditor::cmdSave_Click() {
     eachCharacter("BOOST", [this](int c) { return txthero[static_cast<std::size_t>(3 * c + 2)].Text; });
     for (int c = 0; c < 3; ++c) {
         for (int m = 1; m <= 4; ++m) {
-            writes.Write("CHAR" + std::to_string(c + 1), "MAGIC" + std::to_string(m),
-                         Flag(chkHero[static_cast<std::size_t>(5 * c + m)]));
+            list.Add("CHAR" + std::to_string(c + 1), "MAGIC" + std::to_string(m),
+                     Flag(chkHero[static_cast<std::size_t>(5 * c + m)]));
         }
     }
+    editor::LevelWrites writes(*path);
+    list.WriteTo(writes);
     writes.Report(platform::CurrentPrompts());
 }
 
