@@ -129,3 +129,19 @@ TEST(BEditorLimits, ShowingTheEditorReadsNothingFromTheLevelFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BEditorLimits, TheLevelMenuShowsItBesideTheOptionsWindowKeepingItsList) {
+    testing_support::BEditorFixture f;
+    f.forms->Show(FormId::frmoptions);
+    f.forms->frmoptions().mnubrief_Click();
+    EXPECT_TRUE(f.forms->Visible(FormId::frmbeditor));
+    EXPECT_TRUE(f.forms->Visible(FormId::frmoptions));
+    f.Press(6);
+    f.forms->frmoptions().mnubrief_Click();
+    EXPECT_EQ(f.Editor().listCommands.Items, (std::vector<std::string>{"CHOOSE"}));
+    EXPECT_EQ(f.Editor().CommandNumber, 1);
+}
+
+}  // namespace

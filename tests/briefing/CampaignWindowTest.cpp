@@ -11,6 +11,7 @@
 #include "briefing/FrmCampaign.h"
 #include "briefing/qt/BriefingShells.h"
 #include "game/SpriteStore.h"
+#include "platform/VirtualKeys.h"
 
 namespace {
 
@@ -18,11 +19,15 @@ using testing_support::FormsFixture;
 
 QRect Rect(const platform::Bounds& b) { return {b.Left, b.Top, b.Width, b.Height}; }
 
-// The game window switched to the campaign window, as Shift+F3 does.
+// The game window's keys wired to the windows as the program wires them, and
+// Shift+F3 pressed.
 struct CampaignFixture : FormsFixture {
     CampaignFixture() {
-        forms->Hide(FormId::frmsprite);
-        forms->Show(FormId::frmCampaign);
+        host.hideGameWindow = [this] { forms->Hide(FormId::frmsprite); };
+        host.showCampaign = [this] { forms->Show(FormId::frmCampaign); };
+        host.showBriefing = [this] { forms->Show(FormId::frmBriefing); };
+        game->Form_KeyDown(platform::vk::F3, platform::kShiftMask);
+        EXPECT_EQ(presenter.calls, (std::vector<std::string>{"hide frmsprite", "show frmCampaign"}));
         presenter.calls.clear();
     }
     briefing::FrmCampaign& Campaign() { return forms->frmCampaign(); }
@@ -86,6 +91,18 @@ TEST(CampaignWindow, OnlyTheFirstPictureLeadsToTheBriefing) {
     EXPECT_EQ(f.presenter.calls, (std::vector<std::string>{"hide frmCampaign", "show frmBriefing"}));
     EXPECT_FALSE(f.forms->Visible(FormId::frmsprite));
     EXPECT_TRUE(f.forms->Loaded(FormId::frmCampaign)) << "hidden, not unloaded";
+}
+
+TEST(CampaignWindow, TheNextShiftF3ShowsTheSameWindowAgain) {
+    CampaignFixture f;
+    const briefing::FrmCampaign* shown = &f.Campaign();
+    f.Campaign().lblback_Click();
+    f.presenter.calls.clear();
+    f.game->Form_KeyDown(platform::vk::F3, platform::kShiftMask | platform::kCtrlMask);
+    EXPECT_TRUE(f.presenter.calls.empty()) << "Shift+F3 only with Shift alone";
+    f.game->Form_KeyDown(platform::vk::F3, platform::kShiftMask);
+    EXPECT_EQ(f.presenter.calls, (std::vector<std::string>{"hide frmsprite", "show frmCampaign"}));
+    EXPECT_EQ(&f.Campaign(), shown) << "hidden, never unloaded";
 }
 
 TEST(CampaignWindow, BackAndTheCloseBoxBothBringTheGameWindowBackAsItWas) {
