@@ -92,6 +92,14 @@ const WorkedCase kWorkedCases[] = {
      {"MSG: a", "SPIC: 1", "PAUSE: 5"},
      {{"LVL", {"B1.T=0", "B1.MSG=a", "B2.T=1", "B2.PORT=1", "B2.PIC=2", "B3.T=7", "B3.PORT=4", "B3.DUR=5"}}},
      {kTextPrompt, kP1, kP2, kP1, kPausePrompt}, 3},
+    {"IndexesWithoutAButtonLeaveTheNumberingAlone",
+     [](BEditorFixture& f) {
+         f.Press(9);
+         f.Press(12);
+         f.Press(-1);
+         f.Press(11);
+     },
+     {"HIDE"}, {{"LVL", {"B1.T=11"}}}, {}, 1},
     {"DeleteOnAnEmptyList", [](BEditorFixture& f) { f.Delete(); }, {}, {{"LVL", {}}}, {}, 0},
     {"OtherKeysDeleteNothing",
      [](BEditorFixture& f) {
