@@ -24,14 +24,14 @@ struct ValuePrompt {
 
 // One command button: the start of its list line, its type code and the
 // values it asks for, in the order they are asked and written.
-struct CommandSpec {
+struct CommandKind {
     const char* line;
     const char* type;
     std::vector<ValuePrompt> values;
 };
 
-const CommandSpec* CommandFor(int index) {
-    static const std::array<CommandSpec, 12> table{{
+const CommandKind* CommandFor(int index) {
+    static const std::array<CommandKind, 12> table{{
         {"MSG: ", "0", {{"MSG", "Enter in the text to say."}}},
         {"SPIC: ", "1", {{"PORT", kPortraitPrompt}, {"PIC", kPicturePrompt}}},
         {"HPIC: ", "2", {{"PORT", kPortraitPrompt}}},
@@ -80,7 +80,7 @@ std::optional<std::string> FrmBEditor::LevelPath() {
 }
 
 void FrmBEditor::cmdCommands_Click(std::int16_t Index) {
-    const CommandSpec* command = CommandFor(Index);
+    const CommandKind* command = CommandFor(Index);
     if (!command) return;
     platform::Prompts& prompts = platform::CurrentPrompts();
     // The counter is 16-bit here and in the player: a further section could
