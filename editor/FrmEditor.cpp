@@ -39,6 +39,12 @@ void ShowPicture(platform::ImageControl& image, const platform::Surface* picture
 
 int Pixel(float v) { return static_cast<int>(std::lround(v)); }
 
+// Two level paths that name one file: the same text, or names that differ
+// only in letter case where only one such file exists.
+bool SameFile(const std::string& a, const std::string& b) {
+    return a == b || platform::MapPath(a) == platform::MapPath(b);
+}
+
 }  // namespace
 
 FrmEditor::FrmEditor(Forms& forms) : forms(forms) {
@@ -103,16 +109,14 @@ void FrmEditor::Form_MouseDown(std::int16_t, std::int16_t, float X, float Y) {
     // reloaded. An entry emptied behind a shown image (Clear Map) is taken
     // only when nothing else is free; that image then no longer names it.
     const LevelEntryTexts entries = ReadEntries(*path);
-    const auto mapped = platform::MapPath(*path);
+    std::array<bool, kEnemyEntries> claimed{};
+    for (int i = 0; i < kEnemyImages; ++i) {
+        const ImageSource& s = sources_[static_cast<std::size_t>(i)];
+        if (enemy[static_cast<std::size_t>(i)].Visible && s.entry >= 0 && SameFile(s.path, *path))
+            claimed[static_cast<std::size_t>(s.entry)] = true;
+    }
     auto isFree = [&](int n) { return IsEmptyEntryX(entries[static_cast<std::size_t>(n)].X); };
-    auto isClaimed = [&](int n) {
-        for (int i = 0; i < kEnemyImages; ++i) {
-            const auto& s = sources_[static_cast<std::size_t>(i)];
-            if (enemy[static_cast<std::size_t>(i)].Visible && s.entry == n && platform::MapPath(s.path) == mapped)
-                return true;
-        }
-        return false;
-    };
+    auto isClaimed = [&](int n) { return claimed[static_cast<std::size_t>(n)]; };
     int entry = -1;
     if (isFree(k) && !isClaimed(k)) entry = k;
     for (int n = 0; entry < 0 && n < kEnemyEntries; ++n)
@@ -151,7 +155,7 @@ void FrmEditor::Form_MouseDown(std::int16_t, std::int16_t, float X, float Y) {
         return;
     }
     for (auto& s : sources_)
-        if (s.entry == entry && platform::MapPath(s.path) == mapped) s = {};
+        if (s.entry == entry && SameFile(s.path, *path)) s = {};
     sources_[static_cast<std::size_t>(k)] = {*path, entry};
 }
 
@@ -168,7 +172,7 @@ void FrmEditor::enemy_Click(std::int16_t Index) {
     // Only the entry this image was filled from is cleared, and only in the
     // file it came from while that file is the one named: an image of another
     // file's enemy leaves the named file alone.
-    if (source.entry >= 0 && platform::MapPath(source.path) == platform::MapPath(*path)) {
+    if (source.entry >= 0 && SameFile(source.path, *path)) {
         LevelWrites writes(*path);
         WriteEmptyEntry(writes, source.entry);
         // The enemy is still in the file, so it stays on screen.

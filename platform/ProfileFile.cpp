@@ -129,24 +129,18 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 ProfileSnapshot::ProfileSnapshot(const std::filesystem::path& file) {
     if (ReadBytes(file, bytes_) != FileState::Read) bytes_.clear();
     profile::LineReader reader(bytes_);
-    while (auto line = reader.Next()) {
-        if (line->kind != profile::LineKind::Header) continue;
-        const bool seen = std::ranges::any_of(
-            sections_, [&](const auto& s) { return profile::SameName(s.first, line->name); });
-        if (!seen) sections_.emplace_back(line->name, line->begin);
-    }
+    while (auto line = reader.Next())
+        if (line->kind == profile::LineKind::Header) sections_.try_emplace(profile::FoldedName(line->name), line->begin);
 }
 
 std::string ProfileSnapshot::Get(std::string_view section, std::string_view key, std::string_view def,
                                  std::size_t bufferSize) const {
     section = TrimSpaces(section);
     std::optional<Line> entry;
-    for (const auto& [name, begin] : sections_) {
-        if (!profile::SameName(name, section)) continue;
+    if (const auto at = sections_.find(profile::FoldedName(section)); at != sections_.end()) {
         // Searched from its own header on, the section reads as in the whole
         // file: the search stops at the next header either way.
-        entry = FindKey(std::string_view(bytes_).substr(begin), section, TrimSpaces(key)).entry;
-        break;
+        entry = FindKey(std::string_view(bytes_).substr(at->second), section, TrimSpaces(key)).entry;
     }
     return Answer(entry, def, bufferSize);
 }
@@ -166,7 +160,7 @@ bool WritePrivateProfileStrings(std::span<const ProfileWrite> writes, const std:
     if (writes.empty()) return true;
     std::string bytes;
     if (ReadBytes(file, bytes) == FileState::Unreadable) return false;
-    bool all = true;
+    bool all = true, any = false;
     for (const ProfileWrite& w : writes) {
         const std::string_view section = TrimSpaces(w.section);
         const std::string_view key = TrimSpaces(w.key);
@@ -175,7 +169,10 @@ bool WritePrivateProfileStrings(std::span<const ProfileWrite> writes, const std:
             continue;
         }
         bytes = WithValue(bytes, section, key, OneLine(w.value));
+        any = true;
     }
+    // Nothing to store: like the single writes, leave the file (or its absence) alone.
+    if (!any) return false;
     return ReplaceFileAtomically(file, bytes) && all;
 }
 

@@ -8,8 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
+#include <unordered_map>
 
 namespace platform {
 
@@ -32,15 +31,14 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
 class ProfileSnapshot {
 public:
     explicit ProfileSnapshot(const std::filesystem::path& file);
-    ProfileSnapshot(const ProfileSnapshot&) = delete;  // the index points into the bytes
-    ProfileSnapshot& operator=(const ProfileSnapshot&) = delete;
     std::string Get(std::string_view section, std::string_view key, std::string_view def,
                     std::size_t bufferSize) const;
 
 private:
     std::string bytes_;
-    // Where each section name first appears; later namesakes are never read.
-    std::vector<std::pair<std::string_view, std::size_t>> sections_;
+    // Where each section name (folded) first appears; later namesakes are
+    // never read.
+    std::unordered_map<std::string, std::size_t> sections_;
 };
 
 struct ProfileWrite {

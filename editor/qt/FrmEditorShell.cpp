@@ -12,6 +12,7 @@
 
 #include "editor/FrmEditor.h"
 #include "editor/qt/EditorShells.h"
+#include "platform/TextOut.h"
 
 namespace editor {
 
@@ -53,7 +54,9 @@ void DrawLabel(QPainter& painter, const platform::LabelControl& label) {
     const QRect place = Rect(label);
     if (!label.BackTransparent) painter.fillRect(place, QColor::fromRgba(label.BackColor));
     painter.setPen(QColor::fromRgba(label.ForeColor));
-    painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(label.Caption));
+    // One line from the label's corner: a caption a little wider than its
+    // box in this font is shown whole rather than wrapped out of sight.
+    painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(label.Caption));
 }
 
 class FrmEditorShell final : public platform::FormShell {
@@ -92,6 +95,12 @@ FrmEditorShell::FrmEditorShell(Forms& forms) : forms_(forms) {
     setFixedSize(FrmEditor::kDrawingWidth, FrmEditor::kDrawingHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The labels were laid out for the small dialog font (8 points at 96
+    // dots per inch); a larger one would not fit "Current Position:".
+    QFont dialogFont = font();
+    dialogFont.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", dialogFont.family()});
+    dialogFont.setPixelSize(platform::PointsToPixels(platform::FontSpec{}.points));
+    setFont(dialogFont);
 
     map_pos_ = new QScrollBar(Qt::Horizontal, this);
     map_pos_->setObjectName("map_pos");

@@ -120,6 +120,12 @@ private:
         const MenuCommand FrmOptions::*item;
     };
     std::vector<MenuBinding> menuItems_;
+    struct TextBinding {
+        QLineEdit* widget;
+        const char* name;
+        platform::TextBox FrmOptions::*box;
+    };
+    std::array<TextBinding, 3> textBoxes_{};
 };
 
 FrmOptionsShell::FrmOptionsShell(Forms& forms) : forms_(forms) {
@@ -222,16 +228,14 @@ FrmOptionsShell::FrmOptionsShell(Forms& forms) : forms_(forms) {
     });
     txtnextfile_ = new QLineEdit(area_);
 
-    const std::pair<QLineEdit*, const char*> boxes[] = {
-        {txtfilename_, "txtfilename"}, {txtnextfile_, "txtnextfile"}, {txtbg_, "txtbg"}};
-    for (const auto& [box, name] : boxes) {
-        box->setObjectName(name);
-        QLineEdit* edit = box;
-        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
-            FrmOptions& o = State();
-            platform::TextBox& target = edit == txtfilename_ ? o.txtfilename : edit == txtbg_ ? o.txtbg : o.txtnextfile;
-            target.Text = text.toStdString();
-        });
+    textBoxes_ = {{{txtfilename_, "txtfilename", &FrmOptions::txtfilename},
+                   {txtnextfile_, "txtnextfile", &FrmOptions::txtnextfile},
+                   {txtbg_, "txtbg", &FrmOptions::txtbg}}};
+    for (const TextBinding& binding : textBoxes_) {
+        binding.widget->setObjectName(binding.name);
+        const auto member = binding.box;
+        connect(binding.widget, &QLineEdit::textEdited, this,
+                [this, member](const QString& text) { (State().*member).Text = text.toStdString(); });
     }
 
     // Focus order as designed: type, file name, music, length, Clear Map,
@@ -308,12 +312,11 @@ void FrmOptionsShell::SyncFromState() {
         chkAl_->setChecked(state.chkAl.Value == 1);
         ShowControl(*chkAl_, state.chkAl);
     }
-    const std::pair<QLineEdit*, const platform::TextBox*> boxes[] = {
-        {txtfilename_, &state.txtfilename}, {txtnextfile_, &state.txtnextfile}, {txtbg_, &state.txtbg}};
-    for (const auto& [box, text] : boxes) {
-        const QSignalBlocker block(box);
-        if (box->text() != Text(text->Text)) box->setText(Text(text->Text));
-        ShowControl(*box, *text);
+    for (const TextBinding& binding : textBoxes_) {
+        const QSignalBlocker block(binding.widget);
+        const platform::TextBox& box = state.*binding.box;
+        if (binding.widget->text() != Text(box.Text)) binding.widget->setText(Text(box.Text));
+        ShowControl(*binding.widget, box);
     }
     cmdclearmap_->setText(Text(state.cmdclearmap.Caption));
     ShowControl(*cmdclearmap_, state.cmdclearmap);

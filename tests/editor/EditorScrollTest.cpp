@@ -123,6 +123,7 @@ TEST_P(EditorScrollFailure, StopsWithThreeMessagesKeepingWhatWasShown) {
     platform::InstallPrompts(&f.prompts);
     EXPECT_EQ(watch.messages, (std::vector<std::string>{kReloadFailed, c.x, "9"}));
     EXPECT_EQ(watch.enabledWhileShown, (std::vector<bool>{false, false, false}));
+    EXPECT_GE(f.presenter.refreshes, 1) << "the disabled bar is not shown while the messages wait";
     EXPECT_TRUE(f.ed().map_pos.Enabled);
     EXPECT_EQ(f.Shown(), std::vector<std::string>{"100,20"});
     EXPECT_EQ(editor::ShownEnemyCount, 1);

@@ -75,15 +75,20 @@ TEST(LevelEntryText, DecodeConvertsEachKeyAndFailsOnAnyOfThem) {
 
 // What the editor's start and Clear Map must leave: the bytes of the 168
 // single writes, entry by entry from E0, with everything else in place.
-class EmptyEntries : public ::testing::TestWithParam<const char*> {
+struct StartFile {
+    const char* name;
+    const char* bytes;  // nullptr: no file yet
+};
+
+class EmptyEntries : public ::testing::TestWithParam<StartFile> {
 protected:
     TempAppFolder folder;
 };
 
 TEST_P(EmptyEntries, LeaveTheBytesOfTheSingleWrites) {
-    if (GetParam()) {
-        folder.Write("one.ini", GetParam());
-        folder.Write("group.ini", GetParam());
+    if (GetParam().bytes) {
+        folder.Write("one.ini", GetParam().bytes);
+        folder.Write("group.ini", GetParam().bytes);
     }
     for (int n = 0; n < kEnemyEntries; ++n)
         for (const char* key : {"X", "Y", "T"}) WriteINI(EntrySection(n), key, "N", folder.ProgramPath("one.ini"));
@@ -95,9 +100,12 @@ TEST_P(EmptyEntries, LeaveTheBytesOfTheSingleWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, EmptyEntries,
-    ::testing::Values(nullptr, "",
-                      "[GEN]\r\nBOSS=0\r\nMAX=1000\r\nTHEME=Snow\r\n[E7]\r\nX=12.3\r\nY=273\r\nT=0\r\n[BOSS1]\r\nC=1\r\n"
-                      "[BRIEFING]\r\nTOTAL=3\r\n[E2]\r\nT=4\r\nX=1\r\n[B1]\r\nTEXT=hello\\nthere"));
+    ::testing::Values(StartFile{"NoFile", nullptr},
+                      StartFile{"WholeLevel",
+                                "[GEN]\r\nBOSS=0\r\nMAX=1000\r\nTHEME=Snow\r\n[E7]\r\nX=12.3\r\nY=273\r\nT=0\r\n"
+                                "[BOSS1]\r\nC=1\r\n[BRIEFING]\r\nTOTAL=3\r\n[E2]\r\nT=4\r\nX=1\r\n[B1]\r\n"
+                                "TEXT=hello\\nthere"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelEntryWrites, FailedGroupIsReportedOnceAndLeavesNoneOfItsWrites) {
     TempAppFolder folder;

@@ -90,6 +90,13 @@ TEST(ProfileGroupFile, UnstorableKeyIsLeftOutAndReported) {
     EXPECT_EQ(folder.Read("level.ini"), "[S]\r\nA=1\r\nD=3\r\n");
 }
 
+TEST(ProfileGroupFile, GroupWithNothingStorableCreatesNoFile) {
+    TempAppFolder folder;
+    const ProfileWrite group[] = {{"S]", "A", "1"}, {"S", "", "2"}};
+    EXPECT_FALSE(WritePrivateProfileStrings(group, folder.File("level.ini")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("level.ini")));
+}
+
 // A folder standing where the file's temporary neighbour or the file itself
 // must go stops the replacement for any user, root included.
 TEST(ProfileGroupFile, FailedReplacementKeepsNoneOfTheGroup) {
