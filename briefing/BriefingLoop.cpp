@@ -20,14 +20,19 @@ void FrmBriefing::GameLoop() {
             continue;
         }
         LastTick = platform::GetTickCount();
-        Cls();
+        // Chosen before any routine runs: the frame that brings the monitor
+        // frames home shows only the briefing screen.
+        const bool briefingScreen = !ChoosingChar && !ChangingChar && !FramesLeaving && FrameBox[2].X < 0;
+        // The briefing screen clears the surface itself and shows its
+        // finished frame itself: neither is done twice.
+        if (!briefingScreen) Cls();
         CharAnimating = true;
 
+        bool shown = false;
         if (!ChoosingChar && !ChangingChar && !FramesLeaving) {
-            // Chosen before either runs: the frame that brings the monitor
-            // frames home shows only the briefing screen.
-            if (FrameBox[2].X < 0) {
+            if (briefingScreen) {
                 DrawBriefing();
+                shown = true;
             } else {
                 DrawTalk();
                 // The screen at rest moves nothing, so whatever animation the
@@ -35,10 +40,16 @@ void FrmBriefing::GameLoop() {
                 Animating = false;
             }
         }
-        if (ChoosingChar && CharAnimating && !ChangingChar) DrawChar();
-        if (ChangingChar) ChangeChar();
+        if (ChoosingChar && CharAnimating && !ChangingChar) {
+            DrawChar();
+            shown = false;
+        }
+        if (ChangingChar) {
+            ChangeChar();
+            shown = false;
+        }
 
-        Refresh();
+        if (!shown) Refresh();
     }
 }
 

@@ -41,7 +41,8 @@ void FrmBriefing::timeobj_Timer() {
     if (PauseTicks > 0) PauseTicks = PauseTicks - 1;
     // The section number is 16-bit: at 32767 the count stands still and that
     // command is played on every tick.
-    if (PauseTicks == 0 && CommandIndex < kLastCommandNumber) CommandIndex = static_cast<std::int16_t>(CommandIndex + 1);
+    if (PauseTicks == 0 && CommandIndex < kLastCommandNumber)
+        CommandIndex = static_cast<std::int16_t>(CommandIndex + 1);
 
     // The screen shows the state before this tick's command.
     if (Talking[0]) {
@@ -53,9 +54,10 @@ void FrmBriefing::timeobj_Timer() {
         }
         if (TalkTick == kTalkTicksPerRedraw) TalkTick = 0;
     } else {
-        Cls();
+        // The briefing screen clears the surface and shows its finished
+        // frame itself: doing either again here would only repeat the same
+        // work 40 times a second.
         DrawBriefing();
-        Refresh();
     }
 
     if (PauseTicks != 0) return;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 #include <cmath>
 
 namespace platform {
@@ -11,27 +12,30 @@ int PointsToPixels(double points) { return static_cast<int>(std::lround(points *
 
 namespace {
 
-// The Windows faces the program names, mapped to installed metric-compatible
-// ones, so that texts take the room they were laid out for. Arial Black has
-// no metric twin: the heaviest Liberation Sans (bold) is the closest.
+// The Windows faces the program names, mapped to installed ones so that texts
+// take about the room they were laid out for: Arial to its metric twin
+// Liberation Sans; Arial Black, which has no twin, to the wide, heavy DejaVu
+// Sans Bold (what the font configuration gave it before; Liberation Sans Bold
+// when DejaVu is missing).
 struct FaceMapping {
-    QString face;
+    QStringList families;
     bool heavy = false;
 };
 
 FaceMapping MapFace(const std::string& face) {
     const QString name = QString::fromStdString(face);
-    if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) return {QStringLiteral("Liberation Sans")};
+    if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0) return {{QStringLiteral("Liberation Sans")}};
     if (name.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0)
-        return {QStringLiteral("Liberation Sans"), true};
-    return {name};
+        return {{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}, true};
+    return {{name}};
 }
 
 }  // namespace
 
 QFont MakeFont(const FontSpec& spec) {
     const FaceMapping mapped = MapFace(spec.face);
-    QFont font(mapped.face);
+    QFont font(mapped.families.front());
+    font.setFamilies(mapped.families);
     font.setPixelSize(PointsToPixels(spec.points));
     font.setBold(spec.bold || mapped.heavy);
     font.setStyleStrategy(QFont::NoAntialias);  // crisp glyphs, as the raster surfaces expect

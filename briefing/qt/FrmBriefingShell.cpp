@@ -75,6 +75,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        // The copy is opaque: a plain copy, no blending.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, Logic().screen.Image());
     }
 

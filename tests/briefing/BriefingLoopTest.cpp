@@ -32,7 +32,7 @@ TEST_P(Pace, AFrameRunsAtTheFirstTickPastFiftyMilliseconds) {
     f.presenter.onRefresh = [&](FormId) { frames.push_back(f.ticks.Now()); };
     b.Animating = true;
     b.GameLoop();
-    ASSERT_EQ(frames.size(), 2u);  // the screen's own refresh and the loop's
+    ASSERT_EQ(frames.size(), 1u);  // each frame shown once, at once
     EXPECT_EQ(frames[0], c.frameAt);
     EXPECT_EQ(b.LastTick, c.frameAt);
     EXPECT_EQ(f.presenter.slept, static_cast<long long>(c.frameAt - c.now));
@@ -65,6 +65,7 @@ TEST(BriefingLoop, FramesComeFiftyOneMillisecondsApartWithoutSpinning) {
     ASSERT_EQ(ticks.size(), 66u);
     for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_EQ(ticks[i] - ticks[i - 1], 51u);
     EXPECT_EQ(sleeps, 65);  // one wait per frame after the first, no polling
+    EXPECT_EQ(f.host.pumps, 0);  // no event of any window ran meanwhile
 }
 
 TEST(BriefingLoop, TheFrameThatBringsTheFramesInShowsOnlyTheBriefingScreen) {
@@ -76,7 +77,7 @@ TEST(BriefingLoop, TheFrameThatBringsTheFramesInShowsOnlyTheBriefingScreen) {
     std::vector<std::uint32_t> slot1;
     f.presenter.onRefresh = [&](FormId) { slot1.push_back(b.screen.Pixel(60 + 65, 258 + 46)); };
     b.Form_MouseMove(0, 0, 1, 1);
-    ASSERT_EQ(slot1.size(), 132u);  // two refreshes a frame
+    ASSERT_EQ(slot1.size(), 66u);  // one refresh a frame
     for (std::size_t i = 0; i < slot1.size(); ++i) EXPECT_NE(slot1[i], kFace[3]) << "refresh " << i;
     EXPECT_EQ(slot1.back(), kFace[1]);
 }

@@ -61,8 +61,8 @@ TEST(Intro, NameAndMessageAppearOnlyInTheLastFrame) {
     std::vector<int> namePixels;
     f.presenter.onRefresh = [&](FormId) { namePixels.push_back(f.TextPixels(300, 75, 500, 105)); };
     b.Form_MouseMove(0, 0, 5, 5);
-    ASSERT_GE(namePixels.size(), 2u);
-    for (std::size_t i = 0; i + 2 < namePixels.size(); ++i) EXPECT_EQ(namePixels[i], 0) << "refresh " << i;
+    ASSERT_EQ(namePixels.size(), 66u);
+    for (std::size_t i = 0; i + 1 < namePixels.size(); ++i) EXPECT_EQ(namePixels[i], 0) << "refresh " << i;
     EXPECT_GT(namePixels.back(), 0);
     EXPECT_GT(f.TextPixels(220, 290, 400, 305), 0);
 }
@@ -102,6 +102,20 @@ TEST(BriefingScreen, DrawsTheScriptsPictureAndSkipsASlotThatNamesNoFace) {
     EXPECT_EQ(b.screen.Pixel(413 + 5, 109 + 5), kBackground);  // nor does slot 3
     EXPECT_EQ(b.screen.Pixel(613 + 130, 258 + 91), kFace[1]);
     EXPECT_FALSE(b.Animating);
+}
+
+TEST(BriefingScreen, EachTextGetsItsFontAndTheLastOneStays) {
+    BriefingFixture f;
+    auto& b = f.AfterIntro();
+    b.DrawBriefing();
+    EXPECT_EQ(b.Font.face, "Arial");
+    EXPECT_EQ(b.Font.points, 10);
+    EXPECT_TRUE(b.Font.bold);
+    EXPECT_EQ(b.ForeColor, 0);
+    b.Animating = true;
+    b.Cls();
+    b.DrawTalk();
+    EXPECT_EQ(b.Font.points, 8);  // the objectives' font: name and message are left out
 }
 
 TEST(BriefingScreen, DuringAnAnimationNeitherNameNorMessageIsDrawn) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "ScriptPlayerFixture.h"
@@ -223,6 +225,12 @@ struct SpotCase {
     bool leaves;   // the Done spot
 };
 
+std::string SpotName(const SpotCase& c) {
+    return "x" + std::to_string(static_cast<int>(c.x)) + "_y" + std::to_string(static_cast<int>(c.y)) + "_char" +
+           std::to_string(c.from);
+}
+void PrintTo(const SpotCase& c, std::ostream* os) { *os << SpotName(c); }
+
 class HotSpot : public ::testing::TestWithParam<SpotCase> {};
 
 TEST_P(HotSpot, CountsBothBoundsAndTheCurrentCharacter) {
@@ -247,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SpotCase{213, 460, 1, 2, false}, SpotCase{214, 460, 1, 1, false},
                       SpotCase{213, 461, 1, 1, false}, SpotCase{190, 400, 3, 3, false},
                       SpotCase{10, 468, 1, 1, true}, SpotCase{0, 457, 3, 3, true}, SpotCase{11, 468, 1, 1, false},
-                      SpotCase{10, 469, 1, 1, false}, SpotCase{0, 456, 1, 1, false}, SpotCase{155, 330, 2, 2, false}));
+                      SpotCase{10, 469, 1, 1, false}, SpotCase{0, 456, 1, 1, false}, SpotCase{155, 330, 2, 2, false}),
+    [](const auto& info) { return SpotName(info.param); });
 
 TEST(CharacterSelect, DoneLeavesWithoutARedrawAndTheNextTickPlaysTheNextCommand) {
     Selection s(ChooseThenMessage());
@@ -319,6 +328,21 @@ TEST(CharacterSelect, ASecondSelectionOfTheRunSkipsTheSidePanelPhase) {
     s.Click(10, 468);
     s.Tick();
     EXPECT_TRUE(w.cmdPlay.Visible);
+}
+
+TEST(CharacterSelect, ChooseSilencesTheScreenButLeavesTheSlotsTalkingFlags) {
+    Selection s(Command(1, {{"T", "3"}, {"PORT", "1"}}) + Command(2, {{"T", "6"}}) +
+                Command(3, {{"T", "3"}, {"PORT", "3"}}));
+    auto& w = s.Begin();
+    s.TickUntilChosen();
+    EXPECT_FALSE(w.Talking[0]);
+    EXPECT_TRUE(w.Talking[1]);
+    EXPECT_EQ(s.frames.size(), 73u) << "the build-up ran with nobody talking";
+    s.Click(10, 468);
+    s.Tick();
+    EXPECT_TRUE(w.Talking[0]);
+    EXPECT_TRUE(w.Talking[1]) << "slot 1 talks again after the next STALK";
+    EXPECT_TRUE(w.Talking[3]);
 }
 
 }  // namespace

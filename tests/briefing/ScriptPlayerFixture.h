@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,19 @@ inline constexpr std::uint32_t kStatsColour[3] = {0xFFC00000u, 0xFF0060C0u, 0xFF
 inline constexpr std::uint32_t kSentinel = 0xFF123456u;
 
 using Keys = std::initializer_list<std::pair<const char*, const char*>>;
+
+// A stored text as the name of a table case: "-1.5" gives "minus1_5", " 2" gives
+// "blank2", the empty text "empty".
+inline std::string CaseName(std::string_view text) {
+    std::string name;
+    for (char c : text) {
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) name += c;
+        else if (c == '-') name += "minus";
+        else if (c == '.') name += "_";
+        else if (c == ' ') name += "blank";
+    }
+    return name.empty() ? "empty" : name;
+}
 
 // One command section "[B<n>]" with its keys, in the given order.
 inline std::string Command(int n, Keys keys) {

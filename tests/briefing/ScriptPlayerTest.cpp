@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 #include "ScriptPlayerFixture.h"
 
 namespace {
 
+using script_testing::CaseName;
 using script_testing::Command;
 using script_testing::ScriptPlayer;
 
@@ -70,6 +72,8 @@ struct PauseCase {
     int pauseTicks;  // after the PAUSE command's tick
 };
 
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << "DUR \"" << c.dur << '"'; }
+
 class PauseLength : public ::testing::TestWithParam<PauseCase> {};
 
 // The next command (a sound) comes pauseTicks ticks after the PAUSE command's
@@ -96,12 +100,15 @@ INSTANTIATE_TEST_SUITE_P(ScriptPlayer, PauseLength,
                          ::testing::Values(PauseCase{"0", 0}, PauseCase{"0.5", 0}, PauseCase{"1.5", 80},
                                            PauseCase{"2.5", 80}, PauseCase{"3.5", 160}, PauseCase{"819", 32760},
                                            PauseCase{"820", 0}, PauseCase{"-1", 0}, PauseCase{"-819", 0},
-                                           PauseCase{"-820", 0}, PauseCase{"soon", 0}, PauseCase{"", 0}));
+                                           PauseCase{"-820", 0}, PauseCase{"soon", 0}, PauseCase{"", 0}),
+                         [](const auto& info) { return CaseName(info.param.dur); });
 
 struct PortCase {
     const char* port;  // as stored, quotes keep a leading blank
     bool selectsSlot2;
 };
+
+void PrintTo(const PortCase& c, std::ostream* os) { *os << "PORT=" << c.port; }
 
 class PortText : public ::testing::TestWithParam<PortCase> {};
 
@@ -124,7 +131,8 @@ TEST_P(PortText, NamesASlotOnlyWhenItIsExactlyTheSlotNumber) {
 
 INSTANTIATE_TEST_SUITE_P(ScriptPlayer, PortText,
                          ::testing::Values(PortCase{"2", true}, PortCase{"02", false}, PortCase{"\" 2\"", false},
-                                           PortCase{"2.0", false}, PortCase{"5", false}, PortCase{"", false}));
+                                           PortCase{"2.0", false}, PortCase{"5", false}, PortCase{"", false}),
+                         [](const auto& info) { return CaseName(info.param.port); });
 
 TEST(ScriptPlayer, APictureThatIsNoNumberKeepsTheSlotsPreviousPicture) {
     ScriptPlayer f((Command(1, {{"T", "1"}, {"PORT", "4"}, {"PIC", "2"}}) +
@@ -205,6 +213,8 @@ struct TypeCase {
     bool actsAsMessage;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << "T \"" << c.type << '"'; }
+
 class CommandType : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(CommandType, OutsideTheTableIsPassedOverInOneTickAndNoNumberActsAsMsg) {
@@ -226,7 +236,8 @@ TEST_P(CommandType, OutsideTheTableIsPassedOverInOneTickAndNoNumberActsAsMsg) {
 INSTANTIATE_TEST_SUITE_P(ScriptPlayer, CommandType,
                          ::testing::Values(TypeCase{"9", false}, TypeCase{"12", false}, TypeCase{"-1", false},
                                            TypeCase{"abc", true}, TypeCase{"", true}, TypeCase{"40000", true},
-                                           TypeCase{"9.4", false}));
+                                           TypeCase{"9.4", false}),
+                         [](const auto& info) { return CaseName(info.param.type); });
 
 TEST(ScriptPlayer, SoundObjectivesAndHideTextActWhenTheyRun) {
     ScriptPlayer f((Command(1, {{"T", "5"}, {"SND", "hello"}}) + Command(2, {{"T", "8"}, {"OBJ", "win\\nlive"}}) +

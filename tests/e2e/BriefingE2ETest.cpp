@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -104,15 +105,49 @@ TEST(BriefingWindow, ShiftF2ShowsItAMouseMoveRunsTheIntroAndClosingEndsTheProgra
     Wait(1200);
     const QImage during = ProgramWithBriefing::Grab(briefing);
     EXPECT_FALSE(AllBlack(during)) << "the mouse move did not start the intro";
-    Wait(4500);
-    const QImage rested = ProgramWithBriefing::Grab(briefing);
-    Wait(600);
-    const QImage later = ProgramWithBriefing::Grab(briefing);
+    // About 2.2 s of intro remain; a loaded machine may take longer.
+    QImage rested = ProgramWithBriefing::Grab(briefing), later;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        Wait(600);
+        later = ProgramWithBriefing::Grab(briefing);
+        if (later == rested || waited.elapsed() > 15000) break;
+        rested = later;
+    }
     EXPECT_NE(rested, during) << "the picture did not move on";
     EXPECT_EQ(rested, later) << "the picture did not come to rest";
 
     Tool("wmctrl", {"-i", "-c", briefing});
     ASSERT_TRUE(program.Process().waitForFinished(5000)) << "closing the briefing window did not end the program";
+    EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
+}
+
+TEST(BriefingWindow, ClosingItEndsTheProgramWhileTheGameLoopRunsBehindIt) {
+    ProgramWithBriefing program;
+    ASSERT_TRUE(program.Started()) << "no window titled Zentrob appeared";
+    Tool("xdotool", {"windowactivate", "--sync", program.GameWindow()});
+    Tool("xdotool", {"key", "--delay", "60", "shift+F1"});
+    Wait(300);
+    Tool("xdotool", {"key", "--delay", "60", "shift+F1"});  // the game loop starts
+    Wait(500);
+    Tool("xdotool", {"key", "--delay", "60", "shift+F2"});
+
+    QString briefing;
+    for (int i = 0; i < 100 && briefing.isEmpty(); ++i) {
+        const QStringList visible = VisibleZentrobWindows();
+        if (visible.size() == 1 && visible.front() != program.GameWindow()) briefing = visible.front();
+        else Wait(100);
+    }
+    ASSERT_FALSE(briefing.isEmpty()) << "Shift+F2 during play did not show the briefing alone";
+    // The intro runs inside the game loop's event handling.
+    Tool("xdotool", {"mousemove", "--window", briefing, "200", "200"});
+    Tool("xdotool", {"mousemove", "--window", briefing, "230", "220"});
+    Wait(4500);
+    EXPECT_FALSE(AllBlack(ProgramWithBriefing::Grab(briefing)));
+
+    Tool("wmctrl", {"-i", "-c", briefing});
+    ASSERT_TRUE(program.Process().waitForFinished(5000)) << "the running game loop kept the program alive";
     EXPECT_EQ(program.Process().exitStatus(), QProcess::NormalExit);
 }
 
