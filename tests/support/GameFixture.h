@@ -31,12 +31,14 @@ public:
     // The window-switching keys reach whatever a test wires here.
     void ShowBriefing() override { if (showBriefing) showBriefing(); }
     void HideGameWindow() override { if (hideGameWindow) hideGameWindow(); }
+    void ShowCampaign() override { if (showCampaign) showCampaign(); }
 
     int pumps = 0;                  // times the message queue ran
     long long slept = 0;            // milliseconds waited in all
     int endAfterPumps = -1;         // -1: never ends
     std::function<void(int)> onEvents;  // called with the pump count
     std::function<void()> showBriefing, hideGameWindow;
+    std::function<void()> showCampaign;
 
 private:
     platform::FakeTickSource& ticks_;

@@ -1,0 +1,197 @@
+// The campaign window: its designed contents, the only two things that react,
+// and the way back to the game.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <memory>
+
+#include "FormsFixture.h"
+#include "briefing/FrmCampaign.h"
+#include "briefing/qt/BriefingShells.h"
+#include "game/SpriteStore.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+
+using testing_support::FormsFixture;
+
+QRect Rect(const platform::Bounds& b) { return {b.Left, b.Top, b.Width, b.Height}; }
+
+// The game window's keys wired to the windows as the program wires them, and
+// Shift+F3 pressed.
+struct CampaignFixture : FormsFixture {
+    CampaignFixture() {
+        host.hideGameWindow = [this] { forms->Hide(FormId::frmsprite); };
+        host.showCampaign = [this] { forms->Show(FormId::frmCampaign); };
+        host.showBriefing = [this] { forms->Show(FormId::frmBriefing); };
+        game->Form_KeyDown(platform::vk::F3, platform::kShiftMask);
+        EXPECT_EQ(presenter.calls, (std::vector<std::string>{"hide frmsprite", "show frmCampaign"}));
+        presenter.calls.clear();
+    }
+    briefing::FrmCampaign& Campaign() { return forms->frmCampaign(); }
+};
+
+TEST(CampaignWindow, DesignedTextsFramesAndPictures) {
+    CampaignFixture f;
+    const auto& w = f.Campaign();
+    const std::string hyphens(68, '-');
+    EXPECT_EQ(w.lbldesc[0].Caption,
+              "Campaign: New Recruits.  Difficulty: Easy.  " + hyphens +
+                  " Description: Work with new Zentrob trainees to fight off the evils of the world.  Features 8 "
+                  "levels and several bosses, this is a great way to get immersed in the world of Zentrob.  ");
+    EXPECT_EQ(w.lbldesc[1].Caption,
+              "Campaign: Another One.  Difficulty: Hard.  " + hyphens +
+                  " Description: A much more trecherous campaign than New Recruits, which is why it isn't for "
+                  "newbies.  Features gaps, difficult enemies, and giant bosses.  Many levels.");
+    EXPECT_EQ(w.lbldesc[2].Caption, "No Campaign Loaded!");
+    for (const auto& d : w.lbldesc) {
+        EXPECT_EQ(d.ForeColor, 0xFF80FF80u);
+        EXPECT_TRUE(d.BackTransparent);
+    }
+    EXPECT_EQ(Rect(w.lbldesc[1]), QRect(232, 152, 209, 97));
+
+    EXPECT_EQ(Rect(w.imgtank[0]), QRect(16, 40, 188, 98));
+    EXPECT_EQ(Rect(w.imgtank[1]), QRect(232, 40, 207, 104));
+    EXPECT_EQ(Rect(w.imgtank[2]), QRect(464, 40, 207, 104));
+    EXPECT_FALSE(w.imgtank[0].Stretch);
+    EXPECT_TRUE(w.imgtank[1].Stretch && w.imgtank[2].Stretch);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.imgtank[static_cast<std::size_t>(i)].Picture,
+                  f.forms->WindowPictures().Get("frmCampaign", "imgtank", i));
+    ASSERT_NE(w.imgtank[1].Picture, nullptr);
+    EXPECT_EQ(w.imgtank[1].Picture->Width(), 393);
+
+    const QRect frames[] = {{8, 40, 209, 105},   {8, 152, 209, 105},   {232, 40, 209, 105},
+                            {232, 152, 209, 105}, {464, 152, 209, 105}, {464, 40, 209, 105}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(Rect(w.shpborder[i]), frames[i]) << i;
+        EXPECT_EQ(w.shpborder[i].BorderColor, 0xFF00FF00u);
+        EXPECT_FALSE(w.shpborder[i].Filled || w.shpborder[i].Rounded);
+    }
+    EXPECT_EQ(Rect(w.Shape1[0]), QRect(48, 280, 81, 25));
+    EXPECT_EQ(Rect(w.Shape1[1]), QRect(536, 280, 81, 25));
+    EXPECT_TRUE(w.Shape1[0].Rounded && w.Shape1[1].Rounded);
+    EXPECT_EQ(w.lblback.Caption, "< Back");
+    EXPECT_EQ(Rect(w.lblback), QRect(59, 281, 57, 25));
+    EXPECT_EQ(w.Label1.Caption, "Load");
+    EXPECT_EQ(Rect(w.Label1), QRect(544, 280, 57, 25));
+    EXPECT_EQ(w.lblback.ForeColor, 0xFF00FF00u);
+}
+
+TEST(CampaignWindow, OnlyTheFirstPictureLeadsToTheBriefing) {
+    CampaignFixture f;
+    f.Campaign().imgtank_Click(1);
+    f.Campaign().imgtank_Click(2);
+    EXPECT_TRUE(f.presenter.calls.empty());
+    EXPECT_TRUE(f.forms->Visible(FormId::frmCampaign));
+
+    f.Campaign().imgtank_Click(0);
+    EXPECT_EQ(f.presenter.calls, (std::vector<std::string>{"hide frmCampaign", "show frmBriefing"}));
+    EXPECT_FALSE(f.forms->Visible(FormId::frmsprite));
+    EXPECT_TRUE(f.forms->Loaded(FormId::frmCampaign)) << "hidden, not unloaded";
+}
+
+TEST(CampaignWindow, TheNextShiftF3ShowsTheSameWindowAgain) {
+    CampaignFixture f;
+    const briefing::FrmCampaign* shown = &f.Campaign();
+    f.Campaign().lblback_Click();
+    f.presenter.calls.clear();
+    f.game->Form_KeyDown(platform::vk::F3, platform::kShiftMask | platform::kCtrlMask);
+    EXPECT_TRUE(f.presenter.calls.empty()) << "Shift+F3 only with Shift alone";
+    f.game->Form_KeyDown(platform::vk::F3, platform::kShiftMask);
+    EXPECT_EQ(f.presenter.calls, (std::vector<std::string>{"hide frmsprite", "show frmCampaign"}));
+    EXPECT_EQ(&f.Campaign(), shown) << "hidden, never unloaded";
+}
+
+TEST(CampaignWindow, BackAndTheCloseBoxBothBringTheGameWindowBackAsItWas) {
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "< Back");
+        CampaignFixture f;
+        f.game->TankX = 123;
+        f.game->HitPoints = 40;
+        if (closeBox) {
+            std::int16_t cancel = 0;
+            f.Campaign().Form_QueryUnload(cancel);
+            EXPECT_NE(cancel, 0) << "the window must stay loaded";
+        } else {
+            f.Campaign().lblback_Click();
+        }
+        EXPECT_EQ(f.presenter.calls, (std::vector<std::string>{"hide frmCampaign", "show frmsprite"}));
+        EXPECT_TRUE(f.forms->Visible(FormId::frmsprite));
+        EXPECT_EQ(f.game->TankX, 123);
+        EXPECT_EQ(f.game->HitPoints, 40);
+        EXPECT_FALSE(f.forms->ProgramEnding());
+    }
+}
+
+// A click as the window system delivers it: to the control under the point,
+// which is the window itself over a shape.
+void ClickAt(QWidget& window, QPoint p, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* target = window.childAt(p);
+    if (!target) target = &window;
+    const QPointF local = target->mapFrom(&window, p);
+    const QPointF global = window.mapToGlobal(QPointF(p));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+struct CampaignShellFixture : CampaignFixture {
+    std::unique_ptr<platform::FormShell> shell{briefing::MakeFrmCampaignShell(*forms)};
+    CampaignShellFixture() { shell->show(); }
+};
+
+TEST(CampaignShell, ControlsNamedAndPlacedAsDesigned) {
+    CampaignShellFixture s;
+    EXPECT_EQ(s.shell->windowTitle(), "Campaign Window");
+    EXPECT_EQ(s.shell->size(), QSize(687, 311));
+    EXPECT_EQ(s.shell->minimumSize(), s.shell->maximumSize());
+    EXPECT_FALSE(s.shell->windowFlags() & Qt::WindowMinimizeButtonHint);
+    auto* back = s.shell->findChild<QLabel*>("lblback");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->geometry(), QRect(59, 281, 57, 25));
+    EXPECT_EQ(back->font().pixelSize(), 16);
+    EXPECT_TRUE(back->font().bold());
+    EXPECT_EQ(s.shell->findChild<QLabel*>("Label1")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    auto* desc = s.shell->findChild<QLabel*>("lbldesc0");
+    EXPECT_TRUE(desc->wordWrap());
+    EXPECT_EQ(desc->palette().color(QPalette::WindowText), QColor(128, 255, 128));
+    EXPECT_EQ(s.shell->findChild<QWidget*>("imgtank2")->geometry(), QRect(464, 40, 207, 104));
+
+    // The frames are drawn in green on black.
+    const QImage shot = s.shell->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(8, 100)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(shot.pixel(9, 100)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(shot.pixel(10, 100)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(shot.pixel(300, 5)), QColor(0, 0, 0));
+}
+
+TEST(CampaignShell, OnlyThePictureAndTheLabelsOwnBoxReact) {
+    CampaignShellFixture s;
+    for (const QPoint p : {QPoint(300, 90), QPoint(550, 90), QPoint(570, 292), QPoint(100, 200), QPoint(50, 292),
+                           QPoint(120, 292), QPoint(10, 45)}) {
+        ClickAt(*s.shell, p);
+        EXPECT_TRUE(s.presenter.calls.empty()) << p.x() << "," << p.y();
+    }
+    ClickAt(*s.shell, {60, 90}, Qt::RightButton);
+    EXPECT_TRUE(s.presenter.calls.empty()) << "a click comes from the left button only";
+
+    ClickAt(*s.shell, {62, 292});
+    EXPECT_EQ(s.presenter.calls, (std::vector<std::string>{"hide frmCampaign", "show frmsprite"}));
+    s.forms->Show(FormId::frmCampaign);
+    s.presenter.calls.clear();
+    ClickAt(*s.shell, {60, 90});
+    EXPECT_EQ(s.presenter.calls, (std::vector<std::string>{"hide frmCampaign", "show frmBriefing"}));
+}
+
+TEST(CampaignShell, TheCloseBoxIsRefusedAndLeadsBackToTheGame) {
+    CampaignShellFixture s;
+    EXPECT_FALSE(s.shell->close());
+    EXPECT_TRUE(s.forms->Loaded(FormId::frmCampaign));
+    EXPECT_EQ(s.presenter.calls, (std::vector<std::string>{"hide frmCampaign", "show frmsprite"}));
+}
+
+}  // namespace
