@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/ProgramForms.h"
@@ -29,6 +30,10 @@ game::SpriteStore LoadWindowPictures() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The game's pictures are decoded on a few threads while the application
+    // connects to the display; the window's set-up waits only for the rest.
+    const game::SpriteStore frmimages = game::SpriteStore::LoadEmbedded();
+    const std::jthread decodePictures([&frmimages] { frmimages.DecodeAll(4); });
     QApplication app(argc, argv);
     app.setApplicationName("Zentrob");
     platform::SetAppPath(QCoreApplication::applicationDirPath().toStdString());
@@ -36,7 +41,6 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<platform::SoundDevice> sound = platform::MakeQtSoundDevice();
     platform::InstallSoundDevice(sound.get());
 
-    const game::SpriteStore frmimages = game::SpriteStore::LoadEmbedded();
     game::QtGameHost host;
     game::FrmSprite frmsprite(frmimages, host);
     frmsprite.Form_Load();
