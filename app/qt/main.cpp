@@ -30,11 +30,12 @@ game::SpriteStore LoadWindowPictures() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The game's pictures are decoded on a few threads while the application
-    // connects to the display; the window's set-up waits only for the rest.
+    QApplication app(argc, argv);
+    // The game's pictures are decoded on a few threads (once the application,
+    // and with it Qt's main thread, exists); the window's set-up waits only
+    // for the ones it looks up.
     const game::SpriteStore frmimages = game::SpriteStore::LoadEmbedded();
     const std::jthread decodePictures([&frmimages] { frmimages.DecodeAll(4); });
-    QApplication app(argc, argv);
     app.setApplicationName("Zentrob");
     platform::SetAppPath(QCoreApplication::applicationDirPath().toStdString());
 
