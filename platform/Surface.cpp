@@ -47,8 +47,11 @@ namespace {
 
 // A frame moves about a million pixels through these loops, so they are
 // written for the vectoriser: one plain loop per operation over pointers that
-// cannot overlap, compiled with the vectoriser on whatever the build's level.
-#define ZENTROB_VECTORISE __attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic")))
+// cannot overlap, compiled with the vectoriser on whatever the build's level,
+// and once more for wider registers, taken where the processor has them. The
+// operations are bitwise, so every version gives the same pixels.
+#define ZENTROB_VECTORISE \
+    __attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic"), target_clones("avx2", "default")))
 
 ZENTROB_VECTORISE void AndRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int count) {
     for (int i = 0; i < count; ++i) d[i] &= s[i];
