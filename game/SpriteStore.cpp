@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -144,7 +145,14 @@ void SpriteStore::DecodeAll(int threads) const {
     std::vector<Box*> boxes;
     for (auto& [name, window] : boxes_)
         for (auto& [arrayName, array] : window)
-            for (Box& box : array) boxes.push_back(&box);
+            for (Box& box : array)
+                if (box.pending) boxes.push_back(&box);
+    // The largest first: they take longest, and a window's set-up, waiting
+    // meanwhile for the ones it looks up, mostly wants its large pictures.
+    const auto pixels = [](const Box* box) {
+        return static_cast<long long>(box->pending->spec.surfaceWidth) * box->pending->spec.surfaceHeight;
+    };
+    std::stable_sort(boxes.begin(), boxes.end(), [&](const Box* a, const Box* b) { return pixels(a) > pixels(b); });
     std::atomic<std::size_t> next{0};
     const auto work = [&boxes, &next] {
         for (std::size_t i = next++; i < boxes.size(); i = next++) Decode(*boxes[i]);
