@@ -15,6 +15,22 @@ Surface::Surface(int width, int height, std::uint32_t fill)
 }
 
 Surface Surface::FromImage(const QImage& picture, int innerWidth, int innerHeight) {
+    // A decoded picture of the box's size is taken over as it is, not copied:
+    // start-up decodes many, and each copy of a large one costs as much again.
+    const bool opaqueAlready = picture.format() == QImage::Format_RGB32;
+    if (picture.size() == QSize(innerWidth, innerHeight) &&
+        (opaqueAlready || picture.format() == QImage::Format_ARGB32)) {
+        Surface s;
+        s.image_ = picture;
+        if (!opaqueAlready) {
+            s.image_.reinterpretAsFormat(QImage::Format_RGB32);  // made its own first, if shared
+            for (int y = 0; y < innerHeight; ++y) {
+                std::uint32_t* row = s.Row(y);
+                for (int x = 0; x < innerWidth; ++x) row[x] |= kOpaque;
+            }
+        }
+        return s;
+    }
     Surface s(innerWidth, innerHeight, 0);
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
     const int w = std::min(innerWidth, src.width());

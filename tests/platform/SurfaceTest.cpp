@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <QImage>
+
 #include "platform/Surface.h"
 
 using platform::BitBlt;
@@ -103,6 +105,34 @@ TEST(Surface, FromImageCutsThePictureToTheInnerArea) {
     EXPECT_EQ(s.Width(), 71);
     EXPECT_EQ(s.Height(), 76);
     EXPECT_EQ(s.Pixel(70, 75), 0xFF123456u);
+}
+
+// Whatever the decoded picture's format and size, the surface holds its
+// colours, opaque, and drawing on the surface leaves the picture alone.
+TEST(Surface, FromImageTakesEveryFormatsColoursOpaque) {
+    QImage argb(5, 3, QImage::Format_ARGB32);
+    QImage rgb(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            argb.setPixel(x, y, qRgba(40 * x, 70 * y, 11, 50 * x + y));  // alpha 0 included
+            rgb.setPixel(x, y, qRgb(40 * x, 70 * y, 11));
+        }
+    const QImage indexed = rgb.convertToFormat(QImage::Format_Indexed8);
+    for (const QImage* picture : std::initializer_list<const QImage*>{&argb, &rgb, &indexed})
+        for (const QSize inner : {QSize(5, 3), QSize(4, 2), QSize(7, 5)}) {
+            const QImage before = picture->copy();
+            Surface s = Surface::FromImage(*picture, inner.width(), inner.height());
+            ASSERT_EQ(s.Width(), inner.width());
+            for (int y = 0; y < inner.height(); ++y)
+                for (int x = 0; x < inner.width(); ++x) {
+                    const std::uint32_t expected =
+                        x < 5 && y < 3 ? (qRgb(40 * x, 70 * y, 11) | 0xFF000000u) : 0xFF000000u;
+                    ASSERT_EQ(s.Pixel(x, y), expected) << picture->format() << " at " << x << "," << y;
+                }
+            s.SetPixel(0, 0, 0xABCDEF);
+            s.Fill(0x123456);
+            EXPECT_EQ(*picture, before) << picture->format();
+        }
 }
 
 }  // namespace
