@@ -2,6 +2,7 @@
 # Time from starting the program to its window being shown, over a few runs.
 # Needs a display; run it as
 #   tests/e2e/run_under_xvfb.sh bench/measure_startup.sh build/app/zentrob [runs]
+# (bench/probe/StartupProbe.cpp compares programs side by side, more precisely.)
 set -euo pipefail
 exe=$1
 runs=${2:-5}

@@ -2,6 +2,10 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 #include "game/SpriteCatalog.h"
 
@@ -14,26 +18,61 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 platform::Surface BlankFor(const PictureSpec& spec) {
     return platform::Surface(spec.surfaceWidth, spec.surfaceHeight, spec.role == PictureRole::Mask ? kWhite : kBlack);
 }
+
+// One embedded file, decoded once however many boxes show it.
+class EmbeddedFile {
+public:
+    explicit EmbeddedFile(const char* file) : resource_(PictureResource(file)) {}
+    const QImage& Image() {
+        std::call_once(once_, [this] { image_ = QImage(QString::fromStdString(resource_), "PNG"); });
+        return image_;
+    }
+
+private:
+    std::once_flag once_;
+    std::string resource_;
+    QImage image_;
+};
 }  // namespace
+
+struct SpriteStore::Pending {
+    std::once_flag once;
+    PictureSpec spec;
+    std::shared_ptr<EmbeddedFile> file;  // let go once decoded, so the last box frees the file
+    bool missing = false;
+};
+
+void SpriteStore::PendingDeleter::operator()(Pending* pending) const { delete pending; }
+
+SpriteStore::Box::Box(const Box& other) {
+    Decode(const_cast<Box&>(other));
+    surface = other.surface;
+    if (!other.pending) return;
+    pending.reset(new Pending);
+    pending->spec = other.pending->spec;
+    pending->missing = other.pending->missing;
+    std::call_once(pending->once, [] {});  // nothing left to decode
+}
+
+SpriteStore::Box& SpriteStore::Box::operator=(const Box& other) {
+    if (this != &other) *this = Box(other);
+    return *this;
+}
 
 SpriteStore SpriteStore::LoadEmbedded() { return LoadEmbedded(GamePictures()); }
 
 SpriteStore SpriteStore::LoadEmbedded(std::span<const PictureSpec> catalog) {
     SpriteStore store;
-    // Copies share one file; each file is decoded once.
-    std::map<std::string, QImage, std::less<>> decoded;
+    std::map<std::string, std::shared_ptr<EmbeddedFile>, std::less<>> files;
     for (const PictureSpec& spec : catalog) {
-        auto it = decoded.find(spec.file);
-        if (it == decoded.end())
-            it = decoded.emplace(spec.file, QImage(QString::fromStdString(PictureResource(spec.file)))).first;
-        const QImage& picture = it->second;
-        if (picture.isNull()) {
-            ++store.missing_;
-            store.Put(spec.window, spec.array, spec.index, BlankFor(spec));
-            continue;
-        }
-        store.Put(spec.window, spec.array, spec.index,
-                  platform::Surface::FromImage(picture, spec.surfaceWidth, spec.surfaceHeight));
+        if (spec.index < 0) continue;
+        auto it = files.find(spec.file);
+        if (it == files.end()) it = files.emplace(spec.file, std::make_shared<EmbeddedFile>(spec.file)).first;
+        Box& box = store.Slot(spec.window, spec.array, spec.index);
+        box.surface = platform::Surface();
+        box.pending.reset(new Pending);
+        box.pending->spec = spec;
+        box.pending->file = it->second;
     }
     return store;
 }
@@ -46,27 +85,81 @@ SpriteStore SpriteStore::Blank(std::span<const PictureSpec> catalog) {
     return store;
 }
 
-const platform::Surface* SpriteStore::Get(std::string_view window, std::string_view array, int index) const {
-    return const_cast<SpriteStore*>(this)->GetMutable(window, array, index);
+void SpriteStore::Decode(Box& box) {
+    if (!box.pending) return;
+    Pending& p = *box.pending;
+    std::call_once(p.once, [&box, &p] {
+        const QImage& picture = p.file->Image();
+        p.missing = picture.isNull();
+        box.surface = p.missing ? BlankFor(p.spec)
+                                : platform::Surface::FromImage(picture, p.spec.surfaceWidth, p.spec.surfaceHeight);
+        p.file.reset();
+    });
 }
 
-platform::Surface* SpriteStore::GetMutable(std::string_view window, std::string_view array, int index) {
+SpriteStore::Box* SpriteStore::Find(std::string_view window, std::string_view array, int index) const {
     const auto w = boxes_.find(window);
     if (w == boxes_.end()) return nullptr;
     const auto a = w->second.find(array);
     if (a == w->second.end() || index < 0 || static_cast<std::size_t>(index) >= a->second.size()) return nullptr;
-    platform::Surface& box = a->second[static_cast<std::size_t>(index)];
-    return box.IsNull() ? nullptr : &box;
+    return &a->second[static_cast<std::size_t>(index)];
 }
 
-void SpriteStore::Put(std::string_view window, std::string_view array, int index, platform::Surface surface) {
-    if (index < 0) return;
+SpriteStore::Box& SpriteStore::Slot(std::string_view window, std::string_view array, int index) {
     auto w = boxes_.find(window);
     if (w == boxes_.end()) w = boxes_.emplace(std::string(window), Window{}).first;
     auto a = w->second.find(array);
     if (a == w->second.end()) a = w->second.emplace(std::string(array), Array{}).first;
     if (static_cast<std::size_t>(index) >= a->second.size()) a->second.resize(static_cast<std::size_t>(index) + 1);
-    a->second[static_cast<std::size_t>(index)] = std::move(surface);
+    return a->second[static_cast<std::size_t>(index)];
+}
+
+const platform::Surface* SpriteStore::Get(std::string_view window, std::string_view array, int index) const {
+    Box* box = Find(window, array, index);
+    if (!box) return nullptr;
+    Decode(*box);
+    return box->surface.IsNull() ? nullptr : &box->surface;
+}
+
+platform::Surface* SpriteStore::GetMutable(std::string_view window, std::string_view array, int index) {
+    return const_cast<platform::Surface*>(Get(window, array, index));
+}
+
+void SpriteStore::Put(std::string_view window, std::string_view array, int index, platform::Surface surface) {
+    if (index < 0) return;
+    Box& box = Slot(window, array, index);
+    box.pending.reset();
+    box.surface = std::move(surface);
+}
+
+int SpriteStore::MissingPictures() const {
+    DecodeAll();
+    int missing = 0;
+    for (const auto& [name, window] : boxes_)
+        for (const auto& [arrayName, array] : window)
+            for (const Box& box : array) missing += box.pending && box.pending->missing ? 1 : 0;
+    return missing;
+}
+
+void SpriteStore::DecodeAll(int threads) const {
+    std::vector<Box*> boxes;
+    for (auto& [name, window] : boxes_)
+        for (auto& [arrayName, array] : window)
+            for (Box& box : array)
+                if (box.pending) boxes.push_back(&box);
+    // The largest first: they take longest, and a window's set-up, waiting
+    // meanwhile for the ones it looks up, mostly wants its large pictures.
+    const auto pixels = [](const Box* box) {
+        return static_cast<long long>(box->pending->spec.surfaceWidth) * box->pending->spec.surfaceHeight;
+    };
+    std::stable_sort(boxes.begin(), boxes.end(), [&](const Box* a, const Box* b) { return pixels(a) > pixels(b); });
+    std::atomic<std::size_t> next{0};
+    const auto work = [&boxes, &next] {
+        for (std::size_t i = next++; i < boxes.size(); i = next++) Decode(*boxes[i]);
+    };
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    work();
 }
 
 }  // namespace game

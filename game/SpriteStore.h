@@ -2,8 +2,9 @@
 // The pictures the game draws from, addressed by picture-box array and index:
 // the never-shown store window's arrays and the game window's own hidden boxes.
 #include <functional>
-#include <span>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     // Every picture of the catalogue from the embedded resources, each cut to
     // its box's inner area. A picture missing from the resources leaves a
     // surface of its size that draws as nothing (a black picture, a white mask).
+    // Decoding is what start-up would wait for, so each picture is decoded the
+    // first time it is looked up (or by DecodeAll, on any thread).
     static SpriteStore LoadEmbedded();
     // The same for another catalogue (the editor and briefing windows' pictures).
     static SpriteStore LoadEmbedded(std::span<const PictureSpec> catalog);
@@ -42,16 +45,38 @@ public:
     const platform::Surface* pichel(int i) const { return Get("frmimages", "pichel", i); }
     const platform::Surface* Explo(int i) const { return Get("frmimages", "Explo", i); }
 
-    int MissingPictures() const { return missing_; }
+    int MissingPictures() const;
+
+    // Decodes every picture not yet decoded, sharing the work among the given
+    // number of threads, and returns when all are done. Safe to run on another
+    // thread while the store is looked up; Put must not run meanwhile.
+    void DecodeAll(int threads = 1) const;
 
 private:
+    struct Pending;  // a picture not decoded yet
+    struct PendingDeleter {
+        void operator()(Pending* pending) const;
+    };
+    struct Box {
+        Box() = default;
+        Box(const Box& other);  // a copy holds the other's picture, decoded
+        Box& operator=(const Box& other);
+        Box(Box&&) noexcept = default;
+        Box& operator=(Box&&) noexcept = default;
+        ~Box() = default;
+        platform::Surface surface;
+        std::unique_ptr<Pending, PendingDeleter> pending;  // kept after decoding: it knows whether the picture was missing
+    };
+    static void Decode(Box& box);
+
     // Window, then array, then index: looked up with string views, so a
     // frame's many lookups allocate nothing. An index never put holds a null
-    // surface and is not found.
-    using Array = std::vector<platform::Surface>;
+    // surface and is not found. Looking up may decode, hence mutable.
+    using Array = std::vector<Box>;
     using Window = std::map<std::string, Array, std::less<>>;
-    std::map<std::string, Window, std::less<>> boxes_;
-    int missing_ = 0;
+    mutable std::map<std::string, Window, std::less<>> boxes_;
+    Box* Find(std::string_view window, std::string_view array, int index) const;
+    Box& Slot(std::string_view window, std::string_view array, int index);
 };
 
 }  // namespace game

@@ -1,12 +1,15 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -17,22 +20,70 @@ namespace {
 // then renames the cut-off file into place), so the few system calls are made
 // here directly.
 
+// The temporary file of a write of "name" is ".name.<digits>.tmp". A writer
+// killed before its rename leaves it behind; the writer holds an exclusive
+// lock on it from creation until after the rename, and the system drops the
+// lock when the writer dies, so a temporary nobody holds locked is litter.
+std::string TempPrefix(const std::filesystem::path& target) { return "." + target.filename().string() + "."; }
+constexpr std::string_view kTempSuffix = ".tmp";
+
+bool IsTempNameOf(const std::string& name, const std::string& prefix) {
+    if (name.size() <= prefix.size() + kTempSuffix.size() || !name.starts_with(prefix) || !name.ends_with(kTempSuffix))
+        return false;
+    const std::string_view digits =
+        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
+    return digits.size() <= 20 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Still the file that this descriptor has open, under that name?
+bool NamesOpenFile(const std::filesystem::path& path, int fd) {
+    struct stat byName {}, byFd {};
+    return ::lstat(path.c_str(), &byName) == 0 && ::fstat(fd, &byFd) == 0 && SameFile(byName, byFd);
+}
+
+// Removes the leftover temporaries of earlier writes of the target that no
+// live writer holds. Anything else in the folder is left alone, as is any
+// name that is not a plain file of the program's own pattern.
+void RemoveAbandonedTemporaries(const std::filesystem::path& folder, const std::filesystem::path& target) {
+    const std::string prefix = TempPrefix(target);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path path = it->path();
+        if (!IsTempNameOf(path.filename().string(), prefix)) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            NamesOpenFile(path, fd))
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+}
+
 class TempFile {
 public:
     explicit TempFile(const std::filesystem::path& target) {
         std::random_device rd;
-        const std::string base = "." + target.filename().string() + ".";
+        const std::string prefix = TempPrefix(target);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            path_ = target.parent_path() / (base + std::to_string(rd()) + ".tmp");
+            path_ = target.parent_path() / (prefix + std::to_string(rd()) + std::string(kTempSuffix));
             // 0666 lets the umask decide, as for any new file of the program.
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
+            if (fd_ >= 0 && !Claim()) {
+                // Another write's clean-up took it between creation and lock.
+                ::close(fd_);
+                fd_ = -1;
+            }
         }
         created_ = fd_ >= 0;
     }
     ~TempFile() {
         if (fd_ >= 0) ::close(fd_);
         if (created_ && !renamed_) ::unlink(path_.c_str());
+        if (lockFd_ >= 0) ::close(lockFd_);
     }
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
@@ -55,6 +106,8 @@ public:
         return ::fchmod(fd_, st.st_mode & 07777) == 0;
     }
 
+    // The lock lives on in a second descriptor until after the rename, so
+    // that closing the written one can still report a failed write.
     bool SyncAndClose() {
         const bool synced = ::fsync(fd_) == 0;
         const bool closed = ::close(fd_) == 0;
@@ -68,8 +121,22 @@ public:
     }
 
 private:
+    // Locks the new file and checks that it still bears its name. Where the
+    // file system has no locks, the write goes on without one (and nobody
+    // else can lock the file either, so it is never taken for litter).
+    bool Claim() {
+        lockFd_ = ::dup(fd_);
+        if (lockFd_ < 0) return true;
+        if (::flock(lockFd_, LOCK_EX) != 0) return true;
+        if (NamesOpenFile(path_, lockFd_)) return true;
+        ::close(lockFd_);
+        lockFd_ = -1;
+        return false;
+    }
+
     std::filesystem::path path_;
     int fd_ = -1;
+    int lockFd_ = -1;  // holds the lock from creation until after the rename
     bool created_ = false;  // only a file this object made may be removed
     bool renamed_ = false;
 };
@@ -101,6 +168,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view b
     if (!temp.WriteAll(bytes) || !temp.CopyPermissionsOf(target) || !temp.SyncAndClose()) return false;
     if (!temp.RenameOver(target)) return false;
     SyncFolder(folder);
+    RemoveAbandonedTemporaries(folder, target);
     return true;
 }
 

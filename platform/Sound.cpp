@@ -1,10 +1,11 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <thread>
 
 namespace platform {
 
@@ -13,27 +14,72 @@ namespace {
 SilentSoundDevice g_silent;
 SoundDevice* g_device = &g_silent;
 
-class QtSoundDevice final : public SoundDevice {
+// Plays through the Qt Multimedia module (platform/sound), which is loaded on
+// another thread once the event loop runs, that is after the first window is
+// shown. The first sound waits for the load if it is still going on; without
+// the module the program runs on silently, the alert sound aside.
+class ModuleSoundDevice final : public SoundDevice {
 public:
+    ModuleSoundDevice() { QTimer::singleShot(0, &context_, [this] { StartLoading(); }); }
+    ~ModuleSoundDevice() override {
+        if (loader_.joinable()) loader_.join();
+        device_.reset();  // the module itself stays loaded: Qt's libraries are not unloaded while Qt runs
+    }
+    ModuleSoundDevice(const ModuleSoundDevice&) = delete;
+    ModuleSoundDevice& operator=(const ModuleSoundDevice&) = delete;
+
     void PlayFile(const std::filesystem::path& wave) override {
-        if (QMediaDevices::audioOutputs().isEmpty()) return;
-        // One channel: the effect playing now is stopped and replaced.
-        effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(QString::fromStdString(wave.string())));
-        effect_->play();
+        if (SoundDevice* device = Device()) device->PlayFile(wave);
     }
     void PlayAlert() override {
-        if (effect_) effect_->stop();
-        QApplication::beep();
+        if (SoundDevice* device = Device())
+            device->PlayAlert();
+        else
+            QApplication::beep();
     }
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    using Make = SoundDevice* (*)();
+
+    void StartLoading() {
+        if (started_) return;
+        started_ = true;
+        loader_ = std::thread([this] { make_ = Load(library_); });
+    }
+
+    static Make Load(QLibrary& library) {
+        const QString name = QStringLiteral(ZENTROB_SOUND_MODULE_NAME);
+        for (const QString& folder : {QCoreApplication::applicationDirPath(), QStringLiteral(ZENTROB_SOUND_MODULE_DIR)}) {
+            library.setFileName(folder + "/" + name);
+            if (!library.load()) continue;
+            if (const auto make = reinterpret_cast<Make>(library.resolve("zentrob_make_sound_device"))) return make;
+            library.unload();
+        }
+        return nullptr;
+    }
+
+    SoundDevice* Device() {
+        if (!asked_) {
+            asked_ = true;
+            StartLoading();
+            loader_.join();
+            if (make_) device_.reset(make_());
+        }
+        return device_.get();
+    }
+
+    QObject context_;  // cancels the pending start of the load with the device
+    QLibrary library_;
+    std::thread loader_;
+    Make make_ = nullptr;
+    bool started_ = false;
+    bool asked_ = false;
+    std::unique_ptr<SoundDevice> device_;
 };
 
 }  // namespace
 
-std::unique_ptr<SoundDevice> MakeQtSoundDevice() { return std::make_unique<QtSoundDevice>(); }
+std::unique_ptr<SoundDevice> MakeQtSoundDevice() { return std::make_unique<ModuleSoundDevice>(); }
 
 void InstallSoundDevice(SoundDevice* device) { g_device = device ? device : &g_silent; }
 

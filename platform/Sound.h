@@ -20,7 +20,8 @@ public:
     void PlayAlert() override {}
 };
 
-// Qt Multimedia playback; runs on silently when there is no audio output.
+// Qt Multimedia playback, loaded after start-up; runs on silently when there
+// is no audio output or the playback module cannot be loaded.
 std::unique_ptr<SoundDevice> MakeQtSoundDevice();
 
 void InstallSoundDevice(SoundDevice* device);  // nullptr restores the silent one

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/ProgramForms.h"
@@ -30,13 +31,17 @@ game::SpriteStore LoadWindowPictures() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The game's pictures are decoded on a few threads (once the application,
+    // and with it Qt's main thread, exists); the window's set-up waits only
+    // for the ones it looks up.
+    const game::SpriteStore frmimages = game::SpriteStore::LoadEmbedded();
+    const std::jthread decodePictures([&frmimages] { frmimages.DecodeAll(4); });
     app.setApplicationName("Zentrob");
     platform::SetAppPath(QCoreApplication::applicationDirPath().toStdString());
 
     const std::unique_ptr<platform::SoundDevice> sound = platform::MakeQtSoundDevice();
     platform::InstallSoundDevice(sound.get());
 
-    const game::SpriteStore frmimages = game::SpriteStore::LoadEmbedded();
     game::QtGameHost host;
     game::FrmSprite frmsprite(frmimages, host);
     frmsprite.Form_Load();

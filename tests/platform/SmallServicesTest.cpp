@@ -2,6 +2,10 @@
 // application folder's path rule, sound fallback and text output.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <string>
+
 #include <cmath>
 
 #include "TestSupport.h"
@@ -94,6 +98,30 @@ TEST(TextOut, DrawsGlyphsBelowAndRightOfThePointWithoutFillingTheBackground) {
     EXPECT_GE(minY, 10);
     EXPECT_LE(minY, 16);
     EXPECT_GT(blue, 200 * 60 - lit - 400);  // only the glyphs changed
+}
+
+}  // namespace
+
+namespace {
+
+bool SoundModuleLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libzentrob_sound_qt") != std::string::npos) return true;
+    return false;
+}
+
+// The Qt sound device loads its playback module after start-up (here, at the
+// first sound) and plays on silently where there is no sound server.
+TEST(QtSoundDevice, LoadsItsModuleAndPlaysOnWithOrWithoutASoundServer) {
+    testing_support::TempAppFolder folder;
+    folder.Write("boom.wav", "RIFF");
+    const std::unique_ptr<platform::SoundDevice> device = platform::MakeQtSoundDevice();
+    device->PlayFile(folder.File("boom.wav"));
+    device->PlayAlert();
+    device->PlayFile(folder.File("boom.wav"));
+    EXPECT_TRUE(SoundModuleLoaded());
 }
 
 }  // namespace
