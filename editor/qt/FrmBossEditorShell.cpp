@@ -167,9 +167,13 @@ public:
         for (std::size_t i = 0; i < txtprojectiles_.size(); ++i) {
             const platform::TextBox& state = logic->txtprojectiles[i];
             SetPlace(txtprojectiles_[i], state);
-            txtprojectiles_[i]->setReadOnly(state.Locked);
-            if (state.Locked) {
-                txtprojectiles_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            if (txtprojectiles_[i]->isReadOnly() != state.Locked) {
+                txtprojectiles_[i]->setReadOnly(state.Locked);
+                // Locked text can still be selected and copied, by mouse and keys.
+                if (state.Locked) {
+                    txtprojectiles_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                                                Qt::TextSelectableByKeyboard);
+                }
             }
             QString text = QString::fromStdString(state.Text);
             text.replace("\r\n", "\n");
@@ -185,14 +189,16 @@ public:
             const platform::TextBox& state = logic->txtgen[i];
             SetPlace(txtgen_[i], state);
             // The widget's own limit is 32767 characters: "no limit" in practice.
-            txtgen_[i]->setMaxLength(state.MaxLength > 0 ? state.MaxLength : 32767);
-            txtgen_[i]->setReadOnly(state.Locked);
+            const int limit = state.MaxLength > 0 ? state.MaxLength : 32767;
+            if (txtgen_[i]->maxLength() != limit) txtgen_[i]->setMaxLength(limit);
+            if (txtgen_[i]->isReadOnly() != state.Locked) txtgen_[i]->setReadOnly(state.Locked);
             const QString text = QString::fromStdString(state.Text);
             if (txtgen_[i]->text() != text) txtgen_[i]->setText(text);
         }
         SetPlace(chkBossLevel_, logic->chkBossLevel);
         SetText(chkBossLevel_, logic->chkBossLevel.Caption);
-        chkBossLevel_->setChecked(logic->chkBossLevel.Value == 1);
+        if (chkBossLevel_->isChecked() != (logic->chkBossLevel.Value == 1))
+            chkBossLevel_->setChecked(logic->chkBossLevel.Value == 1);
         SyncButton(cmdSave_, logic->cmdSave);
         syncing_ = false;
     }
