@@ -1,6 +1,7 @@
 #pragma once
 // The whole program's windows without widgets, with the boss editor at hand
 // and the options window's "File Name:" box naming the level file.
+#include <functional>
 #include <string>
 
 #include "FormsFixture.h"
@@ -10,7 +11,12 @@
 namespace testing_support {
 
 struct BossEditorFixture : FormsFixture {
-    explicit BossEditorFixture(const std::string& fileName = "boss") { FileName(fileName); }
+    // paint may mark the designed pictures before any window takes them.
+    explicit BossEditorFixture(const std::string& fileName = "boss",
+                               const std::function<void(game::SpriteStore&)>& paint = {}) {
+        if (paint) paint(windowPictures);
+        FileName(fileName);
+    }
 
     editor::FrmBossEditor& Boss() { return forms->frmBossEditor(); }
     void FileName(const std::string& name) { forms->frmoptions().txtfilename.Text = name; }

@@ -23,8 +23,10 @@ namespace {
 struct ShellFixture : testing_support::BossEditorFixture {
     std::unique_ptr<platform::FormShell> shell;
 
-    ShellFixture() {
-        windowPictures.GetMutable("frmBossEditor", "imgBoss", 0)->Fill(0xFF0000C0u);
+    ShellFixture()
+        : BossEditorFixture("boss", [](game::SpriteStore& pictures) {
+              pictures.GetMutable("frmBossEditor", "imgBoss", 0)->Fill(0xFF0000C0u);
+          }) {
         forms->Show(FormId::frmBossEditor);
         shell.reset(editor::MakeFrmBossEditorShell(*forms));
         shell->show();

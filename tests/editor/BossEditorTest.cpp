@@ -116,10 +116,11 @@ TEST(BossEditorDesign, ReferenceListsAreLockedAndTheGeneralBoxesKeepTheirLimits)
 }
 
 TEST(BossEditorDesign, ThePictureBoxShowsTheDesignedBossPicture) {
-    BossEditorFixture f;
     // A mark painted into the designed picture before the window loads must
     // be what the window shows.
-    f.windowPictures.GetMutable("frmBossEditor", "imgBoss", 0)->SetPixel(5, 7, 0xFF123456u);
+    BossEditorFixture f("boss", [](game::SpriteStore& pictures) {
+        pictures.GetMutable("frmBossEditor", "imgBoss", 0)->SetPixel(5, 7, 0xFF123456u);
+    });
     auto& w = f.Boss();
     ASSERT_NE(w.imgBoss.Picture, nullptr);
     EXPECT_EQ(w.imgBoss.Picture, f.forms->WindowPictures().Get("frmBossEditor", "imgBoss", 0));
