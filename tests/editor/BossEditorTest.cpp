@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BossEditorFixture.h"
+#include "common/Convert.h"
 #include "common/LevelFile.h"
 #include "editor/LevelFilePath.h"
 #include "game/SpriteStore.h"
@@ -435,6 +436,10 @@ TEST(BossEditorPicker, FractionalCoordinatesShowAsTheSingleTheyAre) {
     EXPECT_EQ(w.lblgen[14].Caption, "0.1");
     w.imgBoss_MouseDown(1, 0, 0, -2);
     EXPECT_EQ(w.lblgen[14].Caption, "-2");
+    conv::SetDecimalSeparatorForTesting(',');
+    w.imgBoss_MouseDown(1, 0, 0, 12.5f);
+    conv::SetDecimalSeparatorForTesting('\0');
+    EXPECT_EQ(w.lblgen[14].Caption, "12,5") << "the locale's decimal separator";
 }
 
 // ---- Life of the window ----------------------------------------------------
