@@ -14,7 +14,7 @@ using C = BossCommand;
 // "Set Hittable State" keeps the 4 that both it and "Go Up" were written
 // with; "Go Up" takes 13, the first free code, so that new files tell the two
 // apart.
-constexpr std::array<BossCommandSpec, 13> kCommands{{
+constexpr std::array<BossCommandFormat, 13> kCommands{{
     {C::GoLeft, "Go Left", "1", {"SPEED"}, 1},
     {C::GoRight, "Go Right", "2", {"SPEED"}, 1},
     {C::ShootProjectile, "Shoot Projectile", "3", {"TYPE", "SPEED", "TOP"}, 3},
@@ -34,13 +34,13 @@ constexpr std::int16_t kSharedCode = 4;
 
 }  // namespace
 
-std::span<const BossCommandSpec> BossCommands() { return kCommands; }
+std::span<const BossCommandFormat> BossCommands() { return kCommands; }
 
-const BossCommandSpec& BossCommandOf(BossCommand command) { return kCommands[static_cast<std::size_t>(command)]; }
+const BossCommandFormat& BossCommandOf(BossCommand command) { return kCommands[static_cast<std::size_t>(command)]; }
 
 std::string BossSection(int n) { return "BOSS" + std::to_string(n); }
 
-void WriteBossCommand(LevelWrites& writes, int n, const BossCommandSpec& command,
+void WriteBossCommand(LevelWrites& writes, int n, const BossCommandFormat& command,
                       std::span<const std::string> answers) {
     const std::string section = BossSection(n);
     writes.Write(section, "T", command.typeCode);
@@ -54,8 +54,8 @@ std::vector<BossCommand> BossCommandsForTypeCode(std::string_view typeCode) {
     const auto code = conv::ToInt16(typeCode);
     if (!code) return {};
     if (*code == kSharedCode) return {C::SetHittableState, C::GoUp};
-    for (const BossCommandSpec& spec : kCommands) {
-        if (std::to_string(*code) == spec.typeCode) return {spec.command};
+    for (const BossCommandFormat& format : kCommands) {
+        if (std::to_string(*code) == format.typeCode) return {format.command};
     }
     return {};
 }

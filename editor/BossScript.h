@@ -30,7 +30,7 @@ enum class BossCommand {
     StopAllMovement,
 };
 
-struct BossCommandSpec {
+struct BossCommandFormat {
     BossCommand command;
     const char* line;      // the boss editor's list line, naming the command
     const char* typeCode;  // the T this program writes
@@ -41,8 +41,8 @@ struct BossCommandSpec {
 };
 
 // Every command, in the order of the boss editor's buttons.
-std::span<const BossCommandSpec> BossCommands();
-const BossCommandSpec& BossCommandOf(BossCommand command);
+std::span<const BossCommandFormat> BossCommands();
+const BossCommandFormat& BossCommandOf(BossCommand command);
 
 // Command sections run from BOSS1 to BOSS32767: the game counts its step in
 // a 16-bit integer.
@@ -55,7 +55,7 @@ std::string BossSection(int n);
 // place. A key without an answer (a cancelled prompt) is written empty all the
 // same, so that a key left in that section by an earlier command cannot pass
 // for this command's value.
-void WriteBossCommand(LevelWrites& writes, int n, const BossCommandSpec& command,
+void WriteBossCommand(LevelWrites& writes, int n, const BossCommandFormat& command,
                       std::span<const std::string> answers);
 
 // Writes GEN.BOSSTOTAL.

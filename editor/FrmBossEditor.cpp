@@ -95,7 +95,7 @@ std::string FrmBossEditor::ListFullMessage() {
 void FrmBossEditor::cmdCommands_Click(std::int16_t Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= d::kCommandButtons.size()) return;
     const d::CommandButtonDesign& button = d::kCommandButtons[static_cast<std::size_t>(Index)];
-    const BossCommandSpec& command = BossCommandOf(button.command);
+    const BossCommandFormat& command = BossCommandOf(button.command);
     platform::Prompts& prompts = platform::CurrentPrompts();
 
     // BOSS32767 is the last section that the game can reach.
