@@ -28,6 +28,12 @@ bool LevelWrites::Write(const std::string& section, const std::string& key, cons
     return ok;
 }
 
+bool LevelWrites::WriteGroup(std::span<const platform::ProfileWrite> writes) {
+    const bool ok = platform::WritePrivateProfileStrings(writes, platform::MapPath(path_));
+    if (!ok) failed_ = true;
+    return ok;
+}
+
 bool LevelWrites::Report(platform::Prompts& prompts) const {
     if (failed_) prompts.MsgBox(WriteFailedMessage(path_));
     return !failed_;

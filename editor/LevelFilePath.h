@@ -4,8 +4,10 @@
 // checked before it reaches the file system, and the writes of one action
 // reported together when any of them fails.
 #include <optional>
+#include <span>
 #include <string>
 
+#include "platform/ProfileFile.h"
 #include "platform/Prompts.h"
 
 namespace editor {
@@ -28,6 +30,8 @@ public:
     explicit LevelWrites(std::string path) : path_(std::move(path)) {}
     // Writes through WriteINI; false when this write failed.
     bool Write(const std::string& section, const std::string& key, const std::string& value);
+    // Several writes made as one change of the file: all of them or none.
+    bool WriteGroup(std::span<const platform::ProfileWrite> writes);
     bool Failed() const { return failed_; }
     const std::string& Path() const { return path_; }
     // Tells the author once when any write failed; true when all went through.

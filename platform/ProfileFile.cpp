@@ -1,6 +1,8 @@
 #include "platform/ProfileFile.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "platform/AtomicFile.h"
 #include "platform/ProfileLines.h"
@@ -102,17 +104,45 @@ std::string WithValue(std::string_view file, std::string_view section, std::stri
 
 }  // namespace
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
-                                    std::size_t bufferSize, const std::filesystem::path& file) {
+namespace {
+
+// The value found (or the default) as a caller's buffer of bufferSize gets it.
+std::string Answer(const std::optional<Line>& entry, std::string_view def, std::size_t bufferSize) {
     if (bufferSize == 0) return {};
     // Trailing spaces of the default are dropped, as the platform does.
     std::string_view result = def.substr(0, def.find_last_not_of(' ') + 1);
-    std::string bytes;
-    if (ReadBytes(file, bytes) == FileState::Read) {
-        const auto at = FindKey(bytes, TrimSpaces(section), TrimSpaces(key));
-        if (at.entry) result = profile::EntryValue(*at.entry);
-    }
+    if (entry) result = profile::EntryValue(*entry);
     return std::string(result.substr(0, bufferSize - 1));
+}
+
+}  // namespace
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view def,
+                                    std::size_t bufferSize, const std::filesystem::path& file) {
+    if (bufferSize == 0) return {};
+    std::string bytes;
+    std::optional<Line> entry;
+    if (ReadBytes(file, bytes) == FileState::Read) entry = FindKey(bytes, TrimSpaces(section), TrimSpaces(key)).entry;
+    return Answer(entry, def, bufferSize);
+}
+
+ProfileSnapshot::ProfileSnapshot(const std::filesystem::path& file) {
+    if (ReadBytes(file, bytes_) != FileState::Read) bytes_.clear();
+    profile::LineReader reader(bytes_);
+    while (auto line = reader.Next())
+        if (line->kind == profile::LineKind::Header) sections_.try_emplace(profile::FoldedName(line->name), line->begin);
+}
+
+std::string ProfileSnapshot::Get(std::string_view section, std::string_view key, std::string_view def,
+                                 std::size_t bufferSize) const {
+    section = TrimSpaces(section);
+    std::optional<Line> entry;
+    if (const auto at = sections_.find(profile::FoldedName(section)); at != sections_.end()) {
+        // Searched from its own header on, the section reads as in the whole
+        // file: the search stops at the next header either way.
+        entry = FindKey(std::string_view(bytes_).substr(at->second), section, TrimSpaces(key)).entry;
+    }
+    return Answer(entry, def, bufferSize);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
@@ -124,6 +154,26 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
     std::string bytes;
     if (ReadBytes(file, bytes) == FileState::Unreadable) return false;
     return ReplaceFileAtomically(file, WithValue(bytes, section, key, OneLine(value)));
+}
+
+bool WritePrivateProfileStrings(std::span<const ProfileWrite> writes, const std::filesystem::path& file) {
+    if (writes.empty()) return true;
+    std::string bytes;
+    if (ReadBytes(file, bytes) == FileState::Unreadable) return false;
+    bool all = true, any = false;
+    for (const ProfileWrite& w : writes) {
+        const std::string_view section = TrimSpaces(w.section);
+        const std::string_view key = TrimSpaces(w.key);
+        if (!IsWritableSection(section) || !IsWritableKey(key)) {
+            all = false;
+            continue;
+        }
+        bytes = WithValue(bytes, section, key, OneLine(w.value));
+        any = true;
+    }
+    // Nothing to store: like the single writes, leave the file (or its absence) alone.
+    if (!any) return false;
+    return ReplaceFileAtomically(file, bytes) && all;
 }
 
 }  // namespace platform

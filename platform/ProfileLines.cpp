@@ -83,6 +83,12 @@ std::string_view TrimSpaces(std::string_view text) { return Trim(text, " "); }
 
 bool SameName(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, FoldCase, FoldCase); }
 
+std::string FoldedName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = FoldCase(c);
+    return folded;
+}
+
 std::string_view EntryValue(const Line& entry) {
     std::string_view value = TrimBlanks(entry.rawValue);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {

@@ -4,6 +4,7 @@
 // writer can splice a change in and leave every other byte as it was.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform::profile {
@@ -47,6 +48,9 @@ std::string_view TrimSpaces(std::string_view text);
 
 // Section and key names match regardless of letter case.
 bool SameName(std::string_view a, std::string_view b);
+// The name in the one letter case SameName compares in: equal folded names
+// are the same name.
+std::string FoldedName(std::string_view name);
 
 // An entry's value as a reader gets it: blanks around it dropped, then one
 // outer pair of matching quotes removed with everything inside kept.

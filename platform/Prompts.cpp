@@ -20,9 +20,12 @@ public:
     void MsgBox(const std::string& message) override {
         QMessageBox::information(QApplication::activeWindow(), kTitle, QString::fromStdString(message));
     }
+    // The program's one Yes/No question (File > Open's) carries its own
+    // title and no icon.
     bool AskYesNo(const std::string& message) override {
-        return QMessageBox::question(QApplication::activeWindow(), kTitle, QString::fromStdString(message),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Yes/No?"), QString::fromStdString(message),
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        return box.exec() == QMessageBox::Yes;
     }
 };
 
