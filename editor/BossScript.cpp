@@ -1,9 +1,11 @@
 #include "editor/BossScript.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/Convert.h"
 #include "common/LevelFile.h"
+#include "platform/ProfileFile.h"
 
 namespace editor {
 
@@ -40,15 +42,22 @@ const BossCommandFormat& BossCommandOf(BossCommand command) { return kCommands[s
 
 std::string BossSection(int n) { return "BOSS" + std::to_string(n); }
 
-void WriteBossCommand(LevelWrites& writes, int n, const BossCommandFormat& command,
+bool WriteBossCommand(LevelWrites& writes, int n, const BossCommandFormat& command,
                       std::span<const std::string> answers) {
     const std::string section = BossSection(n);
-    writes.Write(section, "T", command.typeCode);
+    // T first, then the values in their order, replacing the file once: the
+    // bytes are those of one write after another, and a failure leaves no
+    // half-written command behind.
+    std::vector<platform::ProfileWrite> group{{section, "T", command.typeCode}};
     const auto keys = command.ValueKeys();
-    for (std::size_t k = 0; k < keys.size(); ++k) writes.Write(section, keys[k], k < answers.size() ? answers[k] : "");
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        group.push_back({section, keys[k], k < answers.size() ? std::string_view(answers[k]) : std::string_view()});
+    return writes.WriteGroup(group);
 }
 
-void WriteBossTotal(LevelWrites& writes, int count) { writes.Write("GEN", "BOSSTOTAL", std::to_string(count)); }
+bool WriteBossTotal(LevelWrites& writes, int count) {
+    return writes.Write("GEN", "BOSSTOTAL", std::to_string(count));
+}
 
 std::vector<BossCommand> BossCommandsForTypeCode(std::string_view typeCode) {
     const auto code = conv::ToInt16(typeCode);

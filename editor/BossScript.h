@@ -51,15 +51,16 @@ inline constexpr int kMaxBossCommands = 32767;
 // "BOSS" followed by n.
 std::string BossSection(int n);
 
-// Writes command n whole: T, then each value key with the answer of the same
-// place. A key without an answer (a cancelled prompt) is written empty all the
-// same, so that a key left in that section by an earlier command cannot pass
-// for this command's value.
-void WriteBossCommand(LevelWrites& writes, int n, const BossCommandFormat& command,
+// Writes command n whole, as one change of the file: T, then each value key
+// with the answer of the same place. A key without an answer (a cancelled
+// prompt) is written empty all the same, so that a key left in that section
+// by an earlier command cannot pass for this command's value. False when
+// nothing was written.
+bool WriteBossCommand(LevelWrites& writes, int n, const BossCommandFormat& command,
                       std::span<const std::string> answers);
 
-// Writes GEN.BOSSTOTAL.
-void WriteBossTotal(LevelWrites& writes, int count);
+// Writes GEN.BOSSTOTAL; false when it was not written.
+bool WriteBossTotal(LevelWrites& writes, int count);
 
 // The commands that a stored T may stand for, read as a number the way the
 // game reads it. Files written before "Go Up" had a code of its own hold "4"

@@ -120,8 +120,8 @@ void FrmBossEditor::cmdCommands_Click(std::int16_t Index) {
     LevelWrites writes(*path);
     WriteBossCommand(writes, static_cast<int>(n), command, answers);
     if (!writes.Report(prompts)) {
-        // The list shows the commands that are in the file; the next press
-        // takes this number again and writes its section whole.
+        // Nothing of the command reached the file: its line goes, so that the
+        // list shows what the file holds, and the next press takes its number.
         BossList.Items.erase(BossList.Items.begin() + static_cast<std::ptrdiff_t>(n - 1));
         if (BossList.ListIndex >= static_cast<int>(BossList.Items.size())) BossList.ListIndex = -1;
     }

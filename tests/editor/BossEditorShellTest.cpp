@@ -218,4 +218,23 @@ TEST(BossEditorShell, ClosingUnloadsThisWindowAloneAndTheNextLoadStartsAfresh) {
     EXPECT_EQ(ReadINI("BOSS1", "SPEED", s.folder.ProgramPath("boss.ini")), "5");
 }
 
+TEST(BossEditorShell, FileSaveWritesTheTickedBoxUntilTheWindowIsClosed) {
+    testing_support::BossEditorFixture before;
+    before.forms->frmoptions().mnusave_Click();  // never shown: loaded hidden, unticked
+    EXPECT_EQ(ReadINI("GEN", "BOSS", before.folder.ProgramPath("boss.ini")), "0");
+    EXPECT_TRUE(before.forms->Loaded(FormId::frmBossEditor));
+    EXPECT_FALSE(before.forms->Visible(FormId::frmBossEditor));
+
+    ShellFixture s;
+    const std::string path = s.folder.ProgramPath("boss.ini");
+    s.Find<QCheckBox>("chkBossLevel")->click();
+    EXPECT_FALSE(std::filesystem::exists(s.folder.File("boss.ini"))) << "ticking writes nothing";
+    s.forms->frmoptions().mnusave_Click();
+    EXPECT_EQ(ReadINI("GEN", "BOSS", path), "1");
+    s.shell->close();
+    s.forms->frmoptions().mnusave_Click();
+    EXPECT_EQ(ReadINI("GEN", "BOSS", path), "0");
+    EXPECT_FALSE(s.forms->Visible(FormId::frmBossEditor));
+}
+
 }  // namespace

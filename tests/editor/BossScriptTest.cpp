@@ -106,8 +106,9 @@ TEST(BossScriptInTheGame, TheBossLoopStepsThroughWhatTheEditorWrote) {
     f.Press(7, {"1"});  // added after the save: not counted
     f.Boss().cmdSave_Click();
     f.Press(6, {"1", "1"});
-    // The options window's File > Save writes the flag from the ticked box.
-    ASSERT_NE(WriteINI("GEN", "BOSS", "1", f.folder.ProgramPath("LEVEL101.ini")), 0);
+    f.Boss().chkBossLevel.Value = 1;
+    f.forms->frmoptions().mnusave_Click();  // File > Save writes BOSS from the ticked box
+    ASSERT_EQ(ReadINI("GEN", "BOSS", f.folder.ProgramPath("LEVEL101.ini")), "1");
 
     game::FrmSprite game(f.store, f.host);
     game.Form_Load();
