@@ -3,43 +3,13 @@
 // file, flushed to the disk, while the author waits.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <random>
 #include <string>
-#include <vector>
 
-#include "app/ProgramForms.h"
-#include "briefing/BriefingPictures.h"
+#include "BenchSupport.h"
 #include "briefing/FrmBEditor.h"
-#include "editor/EditorPictures.h"
 #include "editor/FrmOptions.h"
-#include "game/FrmSprite.h"
-#include "game/GameHost.h"
-#include "game/SpriteCatalog.h"
-#include "game/SpriteStore.h"
-#include "platform/AppFolder.h"
-#include "platform/Prompts.h"
 
 namespace {
-
-class NoScreen final : public app::FormPresenter {
-public:
-    void OnShow(FormId) override {}
-    void OnHide(FormId) override {}
-    void OnUnload(FormId) override {}
-    void OnEndProgram() override {}
-    void Sleep(std::uint32_t) override {}
-    void Refresh(FormId) override {}
-};
-
-class FixedAnswers final : public platform::Prompts {
-public:
-    std::string InputBox(const std::string&) override { return "The convoy leaves at dawn.\\nStay close."; }
-    void MsgBox(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return true; }
-};
 
 // A level file of the size an author reaches: 56 enemy entries, 40 boss
 // commands and 300 briefing commands.
@@ -54,34 +24,12 @@ std::string FullLevel() {
     return level;
 }
 
-struct Editor {
-    std::filesystem::path folder;
-    game::SpriteStore store = game::SpriteStore::Blank();
-    game::NullGameHost host;
-    game::FrmSprite sprite{store, host};
-    NoScreen screen;
-    FixedAnswers answers;
-    std::unique_ptr<app::ProgramForms> forms;
-
-    Editor() {
-        folder = std::filesystem::temp_directory_path() / ("zentrob-bench-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder);
-        platform::SetAppPath(folder);
-        std::ofstream(folder / "BENCH.ini", std::ios::binary) << FullLevel();
-        platform::InstallPrompts(&answers);
-        forms = std::make_unique<app::ProgramForms>(sprite, screen, [] {
-            std::vector<game::PictureSpec> catalog;
-            for (const auto& list : {editor::EditorPictures(), briefing::BriefingPictures()})
-                catalog.insert(catalog.end(), list.begin(), list.end());
-            return game::SpriteStore::Blank(catalog);
-        });
+struct Editor : bench_support::WindowsInFolder {
+    Editor()
+        : WindowsInFolder("bench", "The convoy leaves at dawn.\\nStay close.",
+                          [] { return game::SpriteStore::Blank(bench_support::WindowPictureCatalog()); }) {
+        bench_support::WriteFile(folder / "BENCH.ini", FullLevel());
         forms->frmoptions().txtfilename.Text = "BENCH";
-    }
-    ~Editor() {
-        forms.reset();
-        platform::InstallPrompts(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 };
 

@@ -3,36 +3,13 @@
 // that already holds the enemies and a boss script of the given length.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
-#include "app/ProgramForms.h"
+#include "BenchSupport.h"
 #include "editor/FrmBossEditor.h"
 #include "editor/FrmOptions.h"
-#include "game/FrmSprite.h"
-#include "platform/AppFolder.h"
-#include "platform/Prompts.h"
 
 namespace {
-
-class QuietPresenter final : public app::FormPresenter {
-public:
-    void OnShow(FormId) override {}
-    void OnHide(FormId) override {}
-    void OnUnload(FormId) override {}
-    void OnEndProgram() override {}
-    void Sleep(std::uint32_t) override {}
-    void Refresh(FormId) override {}
-};
-
-class Answers final : public platform::Prompts {
-public:
-    std::string InputBox(const std::string&) override { return "5"; }
-    void MsgBox(const std::string&) override {}
-    bool AskYesNo(const std::string&) override { return true; }
-};
 
 // A level file with the 56 enemy entries and commands boss sections of the
 // longest kind ("Set Target Area").
@@ -48,34 +25,18 @@ std::string LevelText(int commands) {
 
 void BM_BossCommandPress(benchmark::State& state) {
     const int commands = static_cast<int>(state.range(0));
-    std::random_device rd;
-    const auto folder = std::filesystem::temp_directory_path() / ("zentrob-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(folder);
-    const platform::ScopedAppPath appPath(folder);
-    std::ofstream(folder / "boss.ini", std::ios::binary) << LevelText(commands);
+    bench_support::WindowsInFolder windows("bench", "5", [] { return game::SpriteStore(); });
+    bench_support::WriteFile(windows.folder / "boss.ini", LevelText(commands));
+    windows.forms->frmoptions().txtfilename.Text = "boss";
+    editor::FrmBossEditor& boss = windows.forms->frmBossEditor();
+    boss.BossList.Items.assign(static_cast<std::size_t>(commands), "Set Target Area");
 
-    Answers answers;
-    platform::InstallPrompts(&answers);
-    {
-        const game::SpriteStore store = game::SpriteStore::Blank();
-        game::NullGameHost host;
-        game::FrmSprite frmsprite(store, host);
-        QuietPresenter presenter;
-        app::ProgramForms forms(frmsprite, presenter, [] { return game::SpriteStore(); });
-        forms.frmoptions().txtfilename.Text = "boss";
-        editor::FrmBossEditor& boss = forms.frmBossEditor();
-        boss.BossList.Items.assign(static_cast<std::size_t>(commands), "Set Target Area");
-
-        for (auto _ : state) {
-            boss.cmdCommands_Click(10);  // "Set Damage Area": T and four values
-            state.PauseTiming();
-            boss.BossList.Items.pop_back();  // the next press writes the same section again
-            state.ResumeTiming();
-        }
+    for (auto _ : state) {
+        boss.cmdCommands_Click(10);  // "Set Damage Area": T and four values
+        state.PauseTiming();
+        boss.BossList.Items.pop_back();  // the next press writes the same section again
+        state.ResumeTiming();
     }
-    platform::InstallPrompts(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_BossCommandPress)->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

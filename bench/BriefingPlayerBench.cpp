@@ -3,88 +3,15 @@
 // while somebody talks. The frame budget is 50 ms, a tick's 25 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
-#include "app/ProgramForms.h"
-#include "briefing/BriefingPictures.h"
-#include "briefing/FrmBriefing.h"
-#include "editor/EditorPictures.h"
-#include "game/FrmSprite.h"
-#include "game/GameHost.h"
-#include "game/SpriteCatalog.h"
-#include "game/SpriteStore.h"
-#include "platform/AppFolder.h"
-#include "platform/Ticks.h"
+#include "BenchSupport.h"
 
 namespace {
 
-void NeedGuiApplication() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (app || QGuiApplication::instance()) return;
-    if (!std::getenv("QT_QPA_PLATFORM")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "zentrob_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
-
-// Shows nothing; waiting moves a fake clock.
-class NoScreen final : public app::FormPresenter {
-public:
-    explicit NoScreen(platform::FakeTickSource& ticks) : ticks_(ticks) {}
-    void OnShow(FormId) override {}
-    void OnHide(FormId) override {}
-    void OnUnload(FormId) override {}
-    void OnEndProgram() override {}
-    void Sleep(std::uint32_t ms) override { ticks_.Advance(ms); }
-    void Refresh(FormId) override {}
-
-private:
-    platform::FakeTickSource& ticks_;
-};
-
-game::SpriteStore DesignedPictures() {
-    std::vector<game::PictureSpec> catalog;
-    for (const auto& list : {editor::EditorPictures(), briefing::BriefingPictures()})
-        catalog.insert(catalog.end(), list.begin(), list.end());
-    return game::SpriteStore::LoadEmbedded(catalog);
-}
-
 // The briefing window after its intro, playing a script in a folder of its own.
-struct PlayingBriefing {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zentrob-playerbench-" + std::to_string(::getpid()));
-    std::unique_ptr<platform::ScopedAppPath> appPath;
-    game::SpriteStore frmimages = game::SpriteStore::LoadEmbedded();
-    game::NullGameHost host;
-    std::unique_ptr<game::FrmSprite> game;
-    platform::FakeTickSource ticks{1000};
-    platform::ScopedTickSource tickScope{ticks};
-    NoScreen presenter{ticks};
-    std::unique_ptr<app::ProgramForms> forms;
-
-    explicit PlayingBriefing(const std::string& script) {
-        NeedGuiApplication();
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "OOO.ini", std::ios::binary) << script;
-        appPath = std::make_unique<platform::ScopedAppPath>(folder);
-        game = std::make_unique<game::FrmSprite>(frmimages, host);
-        forms = std::make_unique<app::ProgramForms>(*game, presenter, DesignedPictures);
-        forms->frmBriefing().Form_MouseMove(0, 0, 1, 1);  // the intro
-    }
-    ~PlayingBriefing() {
-        forms.reset();
-        appPath.reset();
-        std::filesystem::remove_all(folder);
-    }
-    briefing::FrmBriefing& W() { return forms->frmBriefing(); }
+struct PlayingBriefing : bench_support::BriefingAfterIntro {
+    explicit PlayingBriefing(const std::string& script) : BriefingAfterIntro("playerbench", script) {}
 };
 
 // The selection screen in full: title bar, Prev/Next panel, statistics panel

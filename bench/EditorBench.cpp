@@ -4,21 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "app/ProgramForms.h"
+#include "BenchSupport.h"
 #include "common/LevelFile.h"
 #include "editor/EditorModule.h"
 #include "editor/EditorPictures.h"
 #include "editor/FrmEditor.h"
 #include "editor/FrmOptions.h"
 #include "editor/LevelEntries.h"
-#include "game/FrmSprite.h"
-#include "game/SpriteStore.h"
-#include "platform/AppFolder.h"
-#include "platform/Prompts.h"
 
 namespace {
 
@@ -46,53 +41,12 @@ std::string LevelText() {
     return text;
 }
 
-class NullPresenter final : public app::FormPresenter {
-public:
-    void OnShow(FormId) override {}
-    void OnHide(FormId) override {}
-    void OnUnload(FormId) override {}
-    void OnEndProgram() override {}
-    void Sleep(std::uint32_t) override {}
-    void Refresh(FormId) override {}
-};
-
-class AnsweringPrompts final : public platform::Prompts {
-public:
-    std::string InputBox(const std::string&) override { return "BENCH"; }
-    void MsgBox(const std::string&) override { ++messages; }
-    bool AskYesNo(const std::string&) override { return true; }
-    int messages = 0;
-};
-
 // The program's windows without widgets, in a folder of their own.
-struct Editor {
-    std::filesystem::path folder;
-    platform::ScopedAppPath appPath;
-    AnsweringPrompts prompts;
-    game::SpriteStore store = game::SpriteStore::Blank();
-    game::NullGameHost host;
-    game::FrmSprite game{store, host};
-    NullPresenter presenter;
-    std::unique_ptr<app::ProgramForms> forms;
-
+struct Editor : bench_support::WindowsInFolder {
     Editor()
-        : folder(MakeFolder()), appPath(folder) {
-        platform::InstallPrompts(&prompts);
-        forms = std::make_unique<app::ProgramForms>(game, presenter,
-                                                    [] { return game::SpriteStore::Blank(editor::EditorPictures()); });
-    }
-    ~Editor() {
-        forms.reset();
-        platform::InstallPrompts(nullptr);
-        std::filesystem::remove_all(folder);
-    }
-    void WriteLevel() const { std::ofstream(folder / "BENCH.ini", std::ios::binary) << LevelText(); }
-
-    static std::filesystem::path MakeFolder() {
-        auto path = std::filesystem::temp_directory_path() / ("zentrob-editor-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }
+        : WindowsInFolder("editor-bench", "BENCH",
+                          [] { return game::SpriteStore::Blank(editor::EditorPictures()); }) {}
+    void WriteLevel() const { bench_support::WriteFile(folder / "BENCH.ini", LevelText()); }
 };
 
 void BM_ScrollReload(benchmark::State& state) {
