@@ -4,23 +4,18 @@
 # Needs a display; run it as
 #   tests/e2e/run_under_xvfb.sh bench/measure_cpu.sh build/app/zentrob [seconds]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/measure_common.sh"
 exe=$1
 seconds=${2:-10}
 "$exe" >/dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zentrob$' | head -n1)
+window=$(game_window)
 xdotool windowactivate --sync "$window"
 xdotool key --delay 60 shift+F1
 sleep 0.3
 xdotool key --delay 60 shift+F1
 sleep 0.5
-ticks=$(getconf CLK_TCK)
-read -r u0 s0 < <(awk '{print $14, $15}' "/proc/$pid/stat")
-t0=$(date +%s.%N)
+cpu_mark "$pid"
 sleep "$seconds"
-read -r u1 s1 < <(awk '{print $14, $15}' "/proc/$pid/stat")
-t1=$(date +%s.%N)
-awk -v u0="$u0" -v s0="$s0" -v u1="$u1" -v s1="$s1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" 'BEGIN {
-  cpu = (u1 + s1 - u0 - s0) / hz; wall = t1 - t0;
-  printf "cpu: %.2f s of %.2f s wall = %.1f%%\n", cpu, wall, 100 * cpu / wall }'
+cpu_report "$pid" "cpu: "

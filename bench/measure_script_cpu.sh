@@ -9,6 +9,7 @@
 # Needs a display; run it as
 #   tests/e2e/run_under_xvfb.sh bench/measure_script_cpu.sh build/app/zentrob [seconds] [quiet]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/measure_common.sh"
 exe=$(realpath "$1")
 seconds=${2:-10}
 mode=${3:-talking}
@@ -24,24 +25,12 @@ printf '[GEN]\r\nBOSS=0\r\n' >"$dir/LEVEL101.ini"
 # The program's folder is the executable's: it reads the files beside it.
 "$dir/zentrob" >/dev/null 2>&1 &
 pid=$!
-game=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zentrob$' | head -n1)
+game=$(game_window)
 xdotool windowactivate --sync "$game"
 xdotool key --delay 60 shift+F2
-briefing=""
-for _ in $(seq 1 100); do
-  briefing=$(xdotool search --onlyvisible --name '^Zentrob$' | grep -v "^$game\$" | head -n1 || true)
-  [ -n "$briefing" ] && break
-  sleep 0.1
-done
-[ -n "$briefing" ] || { echo "no briefing window" >&2; exit 1; }
+briefing=$(other_window "$game")
 xdotool mousemove --window "$briefing" 200 200 mousemove --window "$briefing" 210 205
 sleep 4.5  # the intro (66 frames of a little over 50 ms) and the first commands
-ticks=$(getconf CLK_TCK)
-read -r u0 s0 < <(awk '{print $14, $15}' "/proc/$pid/stat")
-t0=$(date +%s.%N)
+cpu_mark "$pid"
 sleep "$seconds"
-read -r u1 s1 < <(awk '{print $14, $15}' "/proc/$pid/stat")
-t1=$(date +%s.%N)
-awk -v u0="$u0" -v s0="$s0" -v u1="$u1" -v s1="$s1" -v t0="$t0" -v t1="$t1" -v hz="$ticks" -v mode="$mode" 'BEGIN {
-  cpu = (u1 + s1 - u0 - s0) / hz; wall = t1 - t0;
-  printf "script playing (%s): cpu %.2f s of %.2f s wall = %.1f%%\n", mode, cpu, wall, 100 * cpu / wall }'
+cpu_report "$pid" "script playing ($mode): cpu "
