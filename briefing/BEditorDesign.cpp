@@ -11,12 +11,7 @@ namespace {
 constexpr std::uint32_t kLightGreen = 0xFF80FF80u;
 constexpr std::uint32_t kOrange = 0xFFFF8000u;
 
-void Place(platform::Bounds& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
+using platform::Place;
 
 void PanelLabel(platform::LabelControl& label, const char* caption, int left, int top, int width, int height) {
     Place(label, left, top, width, height);

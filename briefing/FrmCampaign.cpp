@@ -9,12 +9,7 @@ namespace {
 constexpr std::uint32_t kGreen = 0xFF00FF00u;
 constexpr std::uint32_t kLightGreen = 0xFF80FF80u;
 
-void Place(platform::Bounds& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
+using platform::Place;
 
 void GreenLabel(platform::LabelControl& label, const char* caption, std::uint32_t colour) {
     label.Caption = caption;

@@ -17,12 +17,7 @@ namespace {
 
 constexpr const char* kNamePrompt = "Insert file name [This must be the filename you're saving later!]";
 
-void Place(platform::Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
+using platform::Place;
 
 void Fill(platform::ShapeControl& shape, std::uint32_t colour) {
     shape.Filled = true;

@@ -20,12 +20,7 @@ constexpr std::array<PalettePlace, FrmOptions::kPaletteSize> kPalettePlaces{{
     {0, 0}, {40, 0}, {40, 32}, {48, 56}, {128, 0}, {0, 128}, {112, 152}, {176, 152}, {232, 152}, {40, 152},
 }};
 
-void Place(platform::Bounds& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
+using platform::Place;
 
 void Label(platform::LabelControl& l, const char* caption, int left, int top, int width, int height) {
     l.Caption = caption;

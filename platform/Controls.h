@@ -18,6 +18,14 @@ struct Bounds {
     bool Contains(int x, int y) const { return x >= Left && x < Left + Width && y >= Top && y < Top + Height; }
 };
 
+// Sets where a control stands, as a window's design lays it out.
+inline void Place(Bounds& c, int left, int top, int width, int height) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
 struct Control : Bounds {
     bool Visible = true;
     bool Enabled = true;
