@@ -13,6 +13,7 @@
 
 #include "briefing/FrmBEditor.h"
 #include "briefing/qt/BriefingShells.h"
+#include "platform/ShellWidgets.h"
 #include "platform/TextOut.h"
 #include "platform/VirtualKeys.h"
 
@@ -20,21 +21,8 @@ namespace briefing {
 
 namespace {
 
-// The window's fonts: the controls were laid out for MS Sans Serif, whose
-// room the metric-compatible Liberation Sans takes where it is missing.
-QFont DesignFont(double points = platform::FontSpec{}.points, bool bold = false) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
-    font.setPixelSize(platform::PointsToPixels(points));
-    font.setBold(bold);
-    return font;
-}
-
-void PlaceWidget(QWidget& widget, const platform::Control& c) {
-    widget.setGeometry(c.Left, c.Top, c.Width, c.Height);
-    widget.setVisible(c.Visible);
-    widget.setEnabled(c.Enabled);
-}
+using platform::DesignFont;
+using platform::PlaceWidget;
 
 void SetTextColour(QWidget& widget, std::uint32_t colour) {
     QPalette palette = widget.palette();

@@ -9,27 +9,15 @@
 
 #include "briefing/FrmCampaign.h"
 #include "briefing/qt/BriefingShells.h"
+#include "platform/ShellWidgets.h"
 #include "platform/TextOut.h"
 
 namespace briefing {
 
 namespace {
 
-// The window's fonts: the controls were laid out for MS Sans Serif, whose
-// room the metric-compatible Liberation Sans takes where it is missing.
-QFont DesignFont(double points = platform::FontSpec{}.points, bool bold = false) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
-    font.setPixelSize(platform::PointsToPixels(points));
-    font.setBold(bold);
-    return font;
-}
-
-void PlaceWidget(QWidget& widget, const platform::Control& c) {
-    widget.setGeometry(c.Left, c.Top, c.Width, c.Height);
-    widget.setVisible(c.Visible);
-    widget.setEnabled(c.Enabled);
-}
+using platform::DesignFont;
+using platform::PlaceWidget;
 
 // A click as controls know it: the left button pressed and released over the
 // same control.

@@ -15,6 +15,7 @@
 #include "editor/BossEditorDesign.h"
 #include "editor/FrmBossEditor.h"
 #include "editor/qt/EditorShells.h"
+#include "platform/ShellWidgets.h"
 #include "platform/Surface.h"
 
 namespace editor {
@@ -23,12 +24,6 @@ namespace {
 
 QColor ToQColor(std::uint32_t argb) { return QColor::fromRgba(argb); }
 
-void SetPlace(QWidget* widget, const platform::Control& control) {
-    const QRect place(control.Left, control.Top, control.Width, control.Height);
-    if (widget->geometry() != place) widget->setGeometry(place);
-    widget->setVisible(control.Visible);
-    widget->setEnabled(control.Enabled);
-}
 
 // The picture box: paints its picture and reports presses of any button.
 class PictureBox final : public QWidget {
@@ -159,14 +154,14 @@ public:
         const QString title = QString::fromStdString(logic->Caption);
         if (windowTitle() != title) setWindowTitle(title);
         for (std::size_t i = 0; i < lblgen_.size(); ++i) {
-            SetPlace(lblgen_[i], logic->lblgen[i]);
+            platform::PlaceWidget(*lblgen_[i], logic->lblgen[i]);
             SetText(lblgen_[i], logic->lblgen[i].Caption);
         }
         SyncList(logic->BossList);
         for (std::size_t i = 0; i < cmdCommands_.size(); ++i) SyncButton(cmdCommands_[i], logic->cmdCommands[i]);
         for (std::size_t i = 0; i < txtprojectiles_.size(); ++i) {
             const platform::TextBox& state = logic->txtprojectiles[i];
-            SetPlace(txtprojectiles_[i], state);
+            platform::PlaceWidget(*txtprojectiles_[i], state);
             if (txtprojectiles_[i]->isReadOnly() != state.Locked) {
                 txtprojectiles_[i]->setReadOnly(state.Locked);
                 // Locked text can still be selected and copied, by mouse and keys.
@@ -180,14 +175,14 @@ public:
             if (txtprojectiles_[i]->toPlainText() != text) txtprojectiles_[i]->setPlainText(text);
         }
         for (std::size_t i = 0; i < cmdTargetArea_.size(); ++i) SyncButton(cmdTargetArea_[i], logic->cmdTargetArea[i]);
-        SetPlace(imgBoss_, logic->imgBoss);
+        platform::PlaceWidget(*imgBoss_, logic->imgBoss);
         if (imgBoss_->picture != logic->imgBoss.Picture) {
             imgBoss_->picture = logic->imgBoss.Picture;
             imgBoss_->update();
         }
         for (std::size_t i = 0; i < txtgen_.size(); ++i) {
             const platform::TextBox& state = logic->txtgen[i];
-            SetPlace(txtgen_[i], state);
+            platform::PlaceWidget(*txtgen_[i], state);
             // The widget's own limit is 32767 characters: "no limit" in practice.
             const int limit = state.MaxLength > 0 ? state.MaxLength : 32767;
             if (txtgen_[i]->maxLength() != limit) txtgen_[i]->setMaxLength(limit);
@@ -195,7 +190,7 @@ public:
             const QString text = QString::fromStdString(state.Text);
             if (txtgen_[i]->text() != text) txtgen_[i]->setText(text);
         }
-        SetPlace(chkBossLevel_, logic->chkBossLevel);
+        platform::PlaceWidget(*chkBossLevel_, logic->chkBossLevel);
         SetText(chkBossLevel_, logic->chkBossLevel.Caption);
         if (chkBossLevel_->isChecked() != (logic->chkBossLevel.Value == 1))
             chkBossLevel_->setChecked(logic->chkBossLevel.Value == 1);
@@ -237,14 +232,14 @@ private:
     }
 
     static void SyncButton(QPushButton* button, const platform::CommandButton& state) {
-        SetPlace(button, state);
+        platform::PlaceWidget(*button, state);
         SetText(button, state.Caption);
     }
 
     // The list only grows by a line at its end or loses its last line, so a
     // full rebuild is needed only when the lines no longer match.
     void SyncList(const platform::ListBox& state) {
-        SetPlace(BossList_, state);
+        platform::PlaceWidget(*BossList_, state);
         const int want = static_cast<int>(state.Items.size());
         int have = BossList_->count();
         auto same = [&](int row) {

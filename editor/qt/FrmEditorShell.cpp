@@ -12,6 +12,7 @@
 
 #include "editor/FrmEditor.h"
 #include "editor/qt/EditorShells.h"
+#include "platform/ShellWidgets.h"
 #include "platform/TextOut.h"
 
 namespace editor {
@@ -97,10 +98,7 @@ FrmEditorShell::FrmEditorShell(Forms& forms) : forms_(forms) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The labels were laid out for the small dialog font (8 points at 96
     // dots per inch); a larger one would not fit "Current Position:".
-    QFont dialogFont = font();
-    dialogFont.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", dialogFont.family()});
-    dialogFont.setPixelSize(platform::PointsToPixels(platform::FontSpec{}.points));
-    setFont(dialogFont);
+    setFont(platform::DesignFont(platform::FontSpec{}.points, false, font()));
 
     map_pos_ = new QScrollBar(Qt::Horizontal, this);
     map_pos_->setObjectName("map_pos");

@@ -19,6 +19,7 @@
 
 #include "editor/FrmOptions.h"
 #include "editor/qt/EditorShells.h"
+#include "platform/ShellWidgets.h"
 #include "platform/TextOut.h"
 
 namespace editor {
@@ -161,10 +162,7 @@ FrmOptionsShell::FrmOptionsShell(Forms& forms) : forms_(forms) {
     area_->setGeometry(0, barHeight, FrmOptions::kScaleWidth, FrmOptions::kScaleHeight);
     // The controls were laid out for the small dialog font (8 points at 96
     // dots per inch): a larger one would not fit their designed sizes.
-    QFont dialogFont = area_->font();
-    dialogFont.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", dialogFont.family()});
-    dialogFont.setPixelSize(platform::PointsToPixels(platform::FontSpec{}.points));
-    area_->setFont(dialogFont);
+    area_->setFont(platform::DesignFont(platform::FontSpec{}.points, false, area_->font()));
     setFixedSize(FrmOptions::kScaleWidth, barHeight + FrmOptions::kScaleHeight);
 
     // Pictures first and labels over them, then the controls that take the
