@@ -1,5 +1,7 @@
 #include "platform/ShellWidgets.h"
 
+#include <QPainter>
+
 namespace platform {
 
 QFont DesignFont(double points, bool bold, QFont base) {
@@ -14,6 +16,22 @@ void PlaceWidget(QWidget& widget, const Control& control) {
     if (widget.geometry() != place) widget.setGeometry(place);
     widget.setVisible(control.Visible);
     widget.setEnabled(control.Enabled);
+}
+
+void ShowScrollBar(QScrollBar& widget, const HScrollBar& bar) {
+    widget.setRange(bar.Min, bar.Max);
+    widget.setSingleStep(bar.SmallChange);
+    widget.setPageStep(bar.LargeChange);
+    widget.setValue(bar.Value);
+    PlaceWidget(widget, bar);
+}
+
+void PaintImageControl(QWidget& widget, const ImageControl& image) {
+    if (!image.Picture || image.Picture->IsNull()) return;
+    QPainter painter(&widget);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (image.Stretch) painter.drawImage(widget.rect(), image.Picture->Image());
+    else painter.drawImage(0, 0, image.Picture->Image());
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // What the windows' Qt shells share in showing their controls' plain state.
 #include <QFont>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/Controls.h"
@@ -15,5 +16,13 @@ QFont DesignFont(double points = FontSpec{}.points, bool bold = false, QFont bas
 
 // Puts widget where the control stands, shown and enabled as the control is.
 void PlaceWidget(QWidget& widget, const Control& control);
+
+// Shows a scroll bar's range, steps and value, and places it; the caller
+// blocks its signals while it does.
+void ShowScrollBar(QScrollBar& widget, const HScrollBar& bar);
+
+// Paints an image control's picture onto widget: stretched to the widget, or
+// at its own size from the top-left corner.
+void PaintImageControl(QWidget& widget, const ImageControl& image);
 
 }  // namespace platform

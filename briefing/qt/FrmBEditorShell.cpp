@@ -39,14 +39,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!design_.Picture || design_.Picture->IsNull()) return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QImage& image = design_.Picture->Image();
-        if (design_.Stretch) painter.drawImage(rect(), image);
-        else painter.drawImage(0, 0, image);
-    }
+    void paintEvent(QPaintEvent*) override { platform::PaintImageControl(*this, design_); }
 
 private:
     platform::ImageControl design_;

@@ -43,14 +43,7 @@ public:
     PictureView(const platform::ImageControl& design, QWidget* parent) : QWidget(parent), design_(design) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!design_.Picture || design_.Picture->IsNull()) return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QImage& image = design_.Picture->Image();
-        if (design_.Stretch) painter.drawImage(rect(), image);
-        else painter.drawImage(0, 0, image);
-    }
+    void paintEvent(QPaintEvent*) override { platform::PaintImageControl(*this, design_); }
     void mousePressEvent(QMouseEvent* event) override { Press(event); }
     void mouseReleaseEvent(QMouseEvent* event) override { Release(*this, event); }
 

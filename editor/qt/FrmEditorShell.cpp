@@ -129,14 +129,7 @@ void FrmEditorShell::SyncFromState() {
     if (windowTitle() != title) setWindowTitle(title);
     {
         const QSignalBlocker block(map_pos_);
-        const platform::HScrollBar& bar = state.map_pos;
-        map_pos_->setRange(bar.Min, bar.Max);
-        map_pos_->setSingleStep(bar.SmallChange);
-        map_pos_->setPageStep(bar.LargeChange);
-        map_pos_->setValue(bar.Value);
-        if (map_pos_->geometry() != Rect(bar)) map_pos_->setGeometry(Rect(bar));
-        map_pos_->setEnabled(bar.Enabled);
-        map_pos_->setVisible(bar.Visible);
+        platform::ShowScrollBar(*map_pos_, state.map_pos);
     }
     update();
 }

@@ -28,12 +28,7 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-void ShowControl(QWidget& widget, const platform::Control& state) {
-    const QRect place(state.Left, state.Top, state.Width, state.Height);
-    if (widget.geometry() != place) widget.setGeometry(place);
-    widget.setEnabled(state.Enabled);
-    widget.setVisible(state.Visible);
-}
+using platform::PlaceWidget;
 
 // A palette picture: a left click on it chooses its type.
 class PaletteImage final : public QLabel {
@@ -47,7 +42,7 @@ public:
             shown_ = state.Picture;
             setPixmap(shown_ ? QPixmap::fromImage(shown_->Image()) : QPixmap());
         }
-        ShowControl(*this, state);
+        PlaceWidget(*this, state);
     }
 
 protected:
@@ -281,7 +276,7 @@ void FrmOptionsShell::SyncFromState() {
     for (std::size_t i = 0; i < lblmisc_.size(); ++i) {
         const platform::LabelControl& label = state.lblmisc[i];
         if (lblmisc_[i]->text() != Text(label.Caption)) lblmisc_[i]->setText(Text(label.Caption));
-        ShowControl(*lblmisc_[i], label);
+        PlaceWidget(*lblmisc_[i], label);
     }
 
     {
@@ -293,31 +288,26 @@ void FrmOptionsShell::SyncFromState() {
             c_Type_->setCurrentIndex(c_Type_->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
             c_Type_->setEditText(text);
         }
-        ShowControl(*c_Type_, state.c_Type);
+        PlaceWidget(*c_Type_, state.c_Type);
     }
     {
         const QSignalBlocker block(c_Length_);
-        const platform::HScrollBar& bar = state.c_Length;
-        c_Length_->setRange(bar.Min, bar.Max);
-        c_Length_->setSingleStep(bar.SmallChange);
-        c_Length_->setPageStep(bar.LargeChange);
-        c_Length_->setValue(bar.Value);
-        ShowControl(*c_Length_, bar);
+        platform::ShowScrollBar(*c_Length_, state.c_Length);
     }
     {
         const QSignalBlocker block(chkAl_);
         chkAl_->setText(Text(state.chkAl.Caption));
         chkAl_->setChecked(state.chkAl.Value == 1);
-        ShowControl(*chkAl_, state.chkAl);
+        PlaceWidget(*chkAl_, state.chkAl);
     }
     for (const TextBinding& binding : textBoxes_) {
         const QSignalBlocker block(binding.widget);
         const platform::TextBox& box = state.*binding.box;
         if (binding.widget->text() != Text(box.Text)) binding.widget->setText(Text(box.Text));
-        ShowControl(*binding.widget, box);
+        PlaceWidget(*binding.widget, box);
     }
     cmdclearmap_->setText(Text(state.cmdclearmap.Caption));
-    ShowControl(*cmdclearmap_, state.cmdclearmap);
+    PlaceWidget(*cmdclearmap_, state.cmdclearmap);
     area_->update();
 }
 
