@@ -74,10 +74,10 @@ public:
     bool TimerEnabled_timetick = false;
     bool TimerEnabled_timeen = false;
     bool TimerEnabled_timescroll = false;
-    // The game window's own hidden picture boxes.
-    platform::Surface imgfore[2];
-    platform::Surface imgenemy0;  // receives the background picture at start-up
-    platform::Surface imgmask0;
+    // The game window's own hidden picture boxes, decoded when first drawn.
+    LazyPicture imgfore[2];
+    LazyPicture imgenemy0;  // receives the background picture at start-up
+    LazyPicture imgmask0;
 
     // ---- state ----
     std::array<Sprite, kEnemySlots + 1> Enemies{};  // 1 to 55; 0 unused

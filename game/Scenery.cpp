@@ -15,8 +15,8 @@ void FrmSprite::DrawBG() {
     if (BackScroll < 0) {
         const int t = BackScroll + BackWidth;
         const int w = ScaleWidth() - t;
-        if (w > 0) BitBlt(screen, t, 0, w, BackHeight, imgenemy0, 0, 0, RasterOp::SrcCopy);
-        BitBlt(screen, BackScroll, 0, BackWidth, BackHeight, imgenemy0, 0, 0, RasterOp::SrcCopy);
+        if (w > 0) BitBlt(screen, t, 0, w, BackHeight, imgenemy0.Pixels(), 0, 0, RasterOp::SrcCopy);
+        BitBlt(screen, BackScroll, 0, BackWidth, BackHeight, imgenemy0.Pixels(), 0, 0, RasterOp::SrcCopy);
     }
     if (BackScroll + BackWidth <= 0) BackScroll = 0;
 
@@ -26,11 +26,11 @@ void FrmSprite::DrawBG() {
         const int w = ScaleWidth() - t;
         const int y = BackHeight - ForeHeight;  // the foreground stands on the background's bottom edge
         if (w > 0) {
-            BitBlt(screen, t, y, w, ForeHeight, imgfore[1], 0, 0, RasterOp::SrcAnd);
-            BitBlt(screen, t, y, w, ForeHeight, imgfore[0], 0, 0, RasterOp::SrcPaint);
+            BitBlt(screen, t, y, w, ForeHeight, imgfore[1].Pixels(), 0, 0, RasterOp::SrcAnd);
+            BitBlt(screen, t, y, w, ForeHeight, imgfore[0].Pixels(), 0, 0, RasterOp::SrcPaint);
         }
-        BitBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, imgfore[1], 0, 0, RasterOp::SrcAnd);
-        BitBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, imgfore[0], 0, 0, RasterOp::SrcPaint);
+        BitBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, imgfore[1].Pixels(), 0, 0, RasterOp::SrcAnd);
+        BitBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, imgfore[0].Pixels(), 0, 0, RasterOp::SrcPaint);
     }
     if (ForeScroll + ForeWidth <= 0) ForeScroll = 0;
 }
