@@ -6,6 +6,7 @@
 namespace game {
 
 using platform::BitBlt;
+using platform::MaskedBlt;
 using platform::RasterOp;
 
 void FrmSprite::DrawBG() {
@@ -25,12 +26,10 @@ void FrmSprite::DrawBG() {
         const int t = ForeScroll + ForeWidth;
         const int w = ScaleWidth() - t;
         const int y = BackHeight - ForeHeight;  // the foreground stands on the background's bottom edge
-        if (w > 0) {
-            BitBlt(screen, t, y, w, ForeHeight, imgfore[1].Pixels(), 0, 0, RasterOp::SrcAnd);
-            BitBlt(screen, t, y, w, ForeHeight, imgfore[0].Pixels(), 0, 0, RasterOp::SrcPaint);
-        }
-        BitBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, imgfore[1].Pixels(), 0, 0, RasterOp::SrcAnd);
-        BitBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, imgfore[0].Pixels(), 0, 0, RasterOp::SrcPaint);
+        const platform::Surface& mask = imgfore[1].Pixels();
+        const platform::Surface& picture = imgfore[0].Pixels();
+        if (w > 0) MaskedBlt(screen, t, y, w, ForeHeight, mask, 0, 0, picture, 0, 0, RasterOp::SrcPaint);
+        MaskedBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, mask, 0, 0, picture, 0, 0, RasterOp::SrcPaint);
     }
     if (ForeScroll + ForeWidth <= 0) ForeScroll = 0;
 }
@@ -48,10 +47,15 @@ void FrmSprite::DrawTank() {
 
     // While cloaked the mask row lies below the one-row mask sheet and masks
     // nothing: the tank is only ORed onto the scene.
-    if (const platform::Surface* mask = frmimages.tank(1))
-        BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, RasterOp::SrcAnd);
-    if (const platform::Surface* picture = frmimages.tank(2))
-        BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *picture, TankFrameX, TankFrameY, RasterOp::SrcPaint);
+    const platform::Surface* mask = frmimages.tank(1);
+    const platform::Surface* picture = frmimages.tank(2);
+    if (mask && picture) {
+        MaskedBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, *picture, TankFrameX,
+                  TankFrameY, RasterOp::SrcPaint);
+        return;
+    }
+    if (mask) BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, RasterOp::SrcAnd);
+    if (picture) BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *picture, TankFrameX, TankFrameY, RasterOp::SrcPaint);
 }
 
 }  // namespace game

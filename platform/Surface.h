@@ -48,4 +48,12 @@ private:
 // nothing.
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op);
 
+// A sprite in one pass: the same pixels as
+//   BitBlt(dst, x, y, w, h, mask, mx, my, SrcAnd);
+//   BitBlt(dst, x, y, w, h, picture, px, py, pictureOp);
+// each source clipped as BitBlt clips it, but each destination pixel read
+// and written once.
+void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, int mx, int my, const Surface& picture,
+               int px, int py, RasterOp pictureOp);
+
 }  // namespace platform
