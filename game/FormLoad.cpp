@@ -28,6 +28,11 @@ void FrmSprite::Cls() {
     Invalidated = true;
 }
 
+void FrmSprite::ClsBelow(int top) {
+    screen.FillRows(top, ScaleHeight(), kBackColour);
+    Invalidated = true;
+}
+
 void FrmSprite::Form_Load() {
     // Every statement that fails is skipped; its target keeps its value.
     ExplosionB.Active = false;

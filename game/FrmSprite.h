@@ -150,6 +150,11 @@ public:
 
 private:
     std::string LevelPath() const;
+    // How many rows from the top the next DrawBG overwrites whole, so that a
+    // frame need not clear them first (0 where it would leave any pixel).
+    int BackgroundRowsCovered() const;
+    // Cls for the rows from top down; the rows above keep their pixels.
+    void ClsBelow(int top);
     // Runs frame at the pace of the tick count until the program ends.
     void RunPacedLoop(void (FrmSprite::*frame)());
 };

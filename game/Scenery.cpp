@@ -1,5 +1,7 @@
 // Scenery and tank drawing: the two scrolling landscape layers, the cloak's
 // energy and the tank itself.
+#include <algorithm>
+
 #include "common/Convert.h"
 #include "game/FrmSprite.h"
 
@@ -32,6 +34,30 @@ void FrmSprite::DrawBG() {
         MaskedBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, mask, 0, 0, picture, 0, 0, RasterOp::SrcPaint);
     }
     if (ForeScroll + ForeWidth <= 0) ForeScroll = 0;
+}
+
+int FrmSprite::BackgroundRowsCovered() const {
+    // DrawBG's two background copies, worked out as it will draw them.
+    const int scroll = BackScroll - 1;
+    if (scroll >= 0) return 0;
+    const platform::Surface& back = imgenemy0.Pixels();
+    if (back.Image().constBits() == screen.Image().constBits()) return 0;
+    const int t = scroll + BackWidth;
+    const int w = ScaleWidth() - t;
+    const QRect right = w > 0 ? platform::BitBltArea(screen, t, 0, w, BackHeight, back, 0, 0) : QRect();
+    const QRect left = platform::BitBltArea(screen, scroll, 0, BackWidth, BackHeight, back, 0, 0);
+    // Whole rows from the top: one copy spanning the width, or two that meet
+    // over the same rows.
+    const auto spans = [this](const QRect& r) { return r.left() == 0 && r.right() == ScaleWidth() - 1; };
+    if (left.isEmpty() || right.isEmpty()) {
+        const QRect only = left.isEmpty() ? right : left;
+        return !only.isEmpty() && only.top() == 0 && spans(only) ? only.bottom() + 1 : 0;
+    }
+    if (left.top() != 0 || right.top() != 0 || left.bottom() != right.bottom()) return 0;
+    const bool meet = std::max(left.left(), right.left()) <= std::min(left.right(), right.right()) + 1;
+    const QRect both(QPoint(std::min(left.left(), right.left()), 0),
+                     QPoint(std::max(left.right(), right.right()), left.bottom()));
+    return meet && spans(both) ? both.bottom() + 1 : 0;
 }
 
 void FrmSprite::DrawTank() {

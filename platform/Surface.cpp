@@ -59,6 +59,18 @@ void Surface::Fill(std::uint32_t colour) {
     image_.fill(colour | kOpaque);
 }
 
+void Surface::FillRows(int top, int bottom, std::uint32_t colour) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, Height());
+    if (top >= bottom) return;
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
+        std::fill(row, row + Width(), colour | kOpaque);
+    }
+}
+
 namespace {
 
 // A frame moves about a million pixels through these loops, so they are
@@ -179,6 +191,15 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
         case RasterOp::SrcInvert: XorRow(d, s, count); break;
         }
     }
+}
+
+QRect BitBltArea(const Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy) {
+    if (w <= 0 || h <= 0 || dst.IsNull() || src.IsNull()) return {};
+    const Area area = Clip(dst, x, y, w, h, src, sx, sy);
+    if (area.Empty()) return {};
+    // Within the destination, so it fits in an int.
+    return QRect(QPoint(static_cast<int>(area.x0), static_cast<int>(area.y0)),
+                 QPoint(static_cast<int>(area.x1 - 1), static_cast<int>(area.y1 - 1)));
 }
 
 void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, int mx, int my, const Surface& picture,
