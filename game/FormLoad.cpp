@@ -111,7 +111,8 @@ void FrmSprite::Form_Load() {
 
     if (const LazyPicture bullet = frmimages.Take("frmimages", "imgbullet", 0); !bullet.IsNull())
         BulletHeight = bullet.Height();
-    if (const LazyPicture mask = frmimages.Take("frmimages", "imgbullet", 1); !mask.IsNull()) BulletWidth = mask.Width();
+    if (const LazyPicture mask = frmimages.Take("frmimages", "imgbullet", 1); !mask.IsNull())
+        BulletWidth = mask.Width();
     BulletX = 0;
     BulletY = 0;
     BulletSprite.FrameX = 0;

@@ -81,7 +81,8 @@ void FrmSprite::DrawTank() {
         return;
     }
     if (mask) BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, RasterOp::SrcAnd);
-    if (picture) BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *picture, TankFrameX, TankFrameY, RasterOp::SrcPaint);
+    if (picture)
+        BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *picture, TankFrameX, TankFrameY, RasterOp::SrcPaint);
 }
 
 }  // namespace game

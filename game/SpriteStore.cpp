@@ -146,7 +146,8 @@ LazyPicture SpriteStore::Take(std::string_view window, std::string_view array, i
     if (box->pending && !box->pending->adopted) {
         // Not looked up yet, so nothing can have changed it: what is decoded is what Get would give.
         LazyPicture picture;
-        if (box->pending->spec.surfaceWidth > 0 && box->pending->spec.surfaceHeight > 0) picture.pending_ = box->pending;
+        const PictureSpec& spec = box->pending->spec;
+        if (spec.surfaceWidth > 0 && spec.surfaceHeight > 0) picture.pending_ = box->pending;
         return picture;
     }
     return LazyPicture(box->surface);

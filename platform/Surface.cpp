@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace platform {
 
@@ -59,17 +60,6 @@ void Surface::Fill(std::uint32_t colour) {
     image_.fill(colour | kOpaque);
 }
 
-void Surface::FillRows(int top, int bottom, std::uint32_t colour) {
-    top = std::max(top, 0);
-    bottom = std::min(bottom, Height());
-    if (top >= bottom) return;
-    uchar* const bits = image_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(bits + y * stride);
-        std::fill(row, row + Width(), colour | kOpaque);
-    }
-}
 
 namespace {
 
@@ -93,15 +83,24 @@ ZENTROB_VECTORISE void XorRow(std::uint32_t* __restrict d, const std::uint32_t* 
     for (int i = 0; i < count; ++i) d[i] = (d[i] ^ s[i]) | kOpaque;
 }
 
-// The mask's AND and the picture's operation over the same pixels, in one pass.
-ZENTROB_VECTORISE void AndOrRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict m,
-                                const std::uint32_t* __restrict p, int count) {
-    for (int i = 0; i < count; ++i) d[i] = (d[i] & m[i]) | p[i];
+ZENTROB_VECTORISE void FillRow(std::uint32_t* __restrict d, std::uint32_t colour, int count) {
+    for (int i = 0; i < count; ++i) d[i] = colour;
 }
 
-ZENTROB_VECTORISE void AndXorRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict m,
-                                 const std::uint32_t* __restrict p, int count) {
-    for (int i = 0; i < count; ++i) d[i] = ((d[i] & m[i]) ^ p[i]) | kOpaque;
+// The mask's AND and the picture's operation over the same pixels, in one
+// pass, over a block of rows (strides in pixels): one call for a whole sprite.
+ZENTROB_VECTORISE void AndOrRows(std::uint32_t* __restrict d, qsizetype dStride, const std::uint32_t* __restrict m,
+                                 qsizetype mStride, const std::uint32_t* __restrict p, qsizetype pStride, int count,
+                                 long long rows) {
+    for (long long r = 0; r < rows; ++r, d += dStride, m += mStride, p += pStride)
+        for (int i = 0; i < count; ++i) d[i] = (d[i] & m[i]) | p[i];
+}
+
+ZENTROB_VECTORISE void AndXorRows(std::uint32_t* __restrict d, qsizetype dStride, const std::uint32_t* __restrict m,
+                                  qsizetype mStride, const std::uint32_t* __restrict p, qsizetype pStride, int count,
+                                  long long rows) {
+    for (long long r = 0; r < rows; ++r, d += dStride, m += mStride, p += pStride)
+        for (int i = 0; i < count; ++i) d[i] = ((d[i] & m[i]) ^ p[i]) | kOpaque;
 }
 
 #undef ZENTROB_VECTORISE
@@ -155,6 +154,16 @@ Pixels SourcePixels(const Surface& src, int x, int y, int sx, int sy) {
 }
 
 }  // namespace
+
+void Surface::FillRows(int top, int bottom, std::uint32_t colour) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, Height());
+    if (top >= bottom) return;
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = top; y < bottom; ++y)
+        FillRow(reinterpret_cast<std::uint32_t*>(bits + y * stride), colour | kOpaque, Width());
+}
 
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op) {
     if (w <= 0 || h <= 0 || dst.IsNull() || src.IsNull()) return;
@@ -239,17 +248,26 @@ void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, in
     const auto rows = [](const Area& a, long long row) { return !a.Empty() && row >= a.y0 && row < a.y1; };
     const long long top = std::min(am.Empty() ? ap.y0 : am.y0, ap.Empty() ? am.y0 : ap.y0);
     const long long bottom = std::max(am.Empty() ? ap.y1 : am.y1, ap.Empty() ? am.y1 : ap.y1);
+    // The rows and columns under both sources: one block.
+    const long long i0 = std::max(am.x0, ap.x0);
+    const long long i1 = std::min(am.x1, ap.x1);
+    const long long bandTop = std::max(am.y0, ap.y0);
+    const long long bandBottom = std::min(am.y1, ap.y1);
+    const bool fused = !am.Empty() && !ap.Empty() && i0 < i1 && bandTop < bandBottom;
+    if (fused) {
+        const qsizetype pixel = sizeof(std::uint32_t);
+        const auto args = std::tuple{at(i0, bandTop),  dstStride / pixel, m.At(i0, bandTop),
+                                     m.stride / pixel, p.At(i0, bandTop), p.stride / pixel,
+                                     static_cast<int>(i1 - i0), bandBottom - bandTop};
+        if (pictureOp == RasterOp::SrcPaint)
+            std::apply(AndOrRows, args);
+        else
+            std::apply(AndXorRows, args);
+    }
     for (long long row = top; row < bottom; ++row) {
         const bool inMask = rows(am, row);
         const bool inPicture = rows(ap, row);
-        const long long i0 = std::max(am.x0, ap.x0);
-        const long long i1 = std::min(am.x1, ap.x1);
-        if (inMask && inPicture && i0 < i1) {
-            const int count = static_cast<int>(i1 - i0);
-            if (pictureOp == RasterOp::SrcPaint)
-                AndOrRow(at(i0, row), m.At(i0, row), p.At(i0, row), count);
-            else
-                AndXorRow(at(i0, row), m.At(i0, row), p.At(i0, row), count);
+        if (fused && row >= bandTop && row < bandBottom) {
             andPart(row, am.x0, i0);
             andPart(row, i1, am.x1);
             picturePart(row, ap.x0, i0);

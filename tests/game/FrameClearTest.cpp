@@ -33,7 +33,8 @@ platform::Surface FrameOver(const ClearCase& c, bool clearedFirst) {
         g.Cls();
     } else {
         for (int y = 0; y < g.screen.Height(); ++y)
-            for (int x = 0; x < g.screen.Width(); ++x) g.screen.SetPixel(x, y, 0x00BADBADu ^ static_cast<std::uint32_t>(x));
+            for (int x = 0; x < g.screen.Width(); ++x)
+                g.screen.SetPixel(x, y, 0x00BADBADu ^ static_cast<std::uint32_t>(x));
     }
     g.GameFrame();
     return g.screen;
@@ -58,14 +59,17 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"AtZeroAgain", nullptr, [](game::FrmSprite& g) { g.BackScroll = 1; }},
         ClearCase{"FarLeft", nullptr, [](game::FrmSprite& g) { g.BackScroll = -5000; }},
         ClearCase{"NarrowerThanTheScreen", nullptr, [](game::FrmSprite& g) { g.BackWidth = 300; g.BackScroll = -100; }},
-        ClearCase{"NarrowerAndScrolledPastIt", nullptr, [](game::FrmSprite& g) { g.BackWidth = 200; g.BackScroll = -300; }},
+        ClearCase{"NarrowerAndScrolledPastIt", nullptr,
+                  [](game::FrmSprite& g) { g.BackWidth = 200; g.BackScroll = -300; }},
         ClearCase{"TallerThanThePicture", nullptr, [](game::FrmSprite& g) { g.BackHeight = 420; }},
         ClearCase{"Lower", nullptr, [](game::FrmSprite& g) { g.BackHeight = 100; }},
         ClearCase{"NoBackgroundPicture",
                   [](GameFixture& f) { f.store.Put("frmimages", "imgback", 0, platform::Surface()); },
                   [](game::FrmSprite&) {}},
         ClearCase{"SmallBackgroundPicture",
-                  [](GameFixture& f) { f.store.Put("frmimages", "imgback", 0, platform::Surface(500, 370, 0xFF00FF00u)); },
+                  [](GameFixture& f) {
+                      f.store.Put("frmimages", "imgback", 0, platform::Surface(500, 370, 0xFF00FF00u));
+                  },
                   [](game::FrmSprite& g) { g.BackScroll = -300; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
