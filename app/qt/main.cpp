@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <memory>
 #include <thread>
@@ -59,7 +61,12 @@ int main(int argc, char* argv[]) {
     host.showBriefing = [&forms] { forms.Show(FormId::frmBriefing); };
     host.showCampaign = [&forms] { forms.Show(FormId::frmCampaign); };
     window.show();
-    const std::jthread decodePictures([&frmimages] { frmimages.DecodeAll(4); });
+    // Below the display server's priority, so the window's showing goes first;
+    // a picture the game draws before its turn is decoded there and then.
+    const std::jthread decodePictures([&frmimages] {
+        setpriority(PRIO_PROCESS, 0, 10);  // this thread, and the helpers it starts
+        frmimages.DecodeAll(4);
+    });
 
     const int code = app.exec();
     platform::InstallSoundDevice(nullptr);
