@@ -264,7 +264,13 @@ void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, in
         else
             std::apply(AndXorRows, args);
     }
+    // Where both sources cover the same columns, the block was all there is to the band.
+    const bool partsBeside = am.x0 < i0 || i1 < am.x1 || ap.x0 < i0 || i1 < ap.x1;
     for (long long row = top; row < bottom; ++row) {
+        if (fused && row == bandTop && !partsBeside) {
+            row = bandBottom - 1;
+            continue;
+        }
         const bool inMask = rows(am, row);
         const bool inPicture = rows(ap, row);
         if (fused && row >= bandTop && row < bandBottom) {
