@@ -20,9 +20,8 @@ void FrmSprite::DrawEnemies(std::int16_t i) {
     // A type or drop count without a picture would leave a black hole where
     // the mask alone was drawn; such an enemy is not drawn at all.
     if (!mask || !picture) return;
-    platform::BitBlt(screen, e.X, e.Y, e.Width, e.Height, *mask, e.FrameX, e.FrameY, platform::RasterOp::SrcAnd);
-    platform::BitBlt(screen, e.X, e.Y, e.Width, e.Height, *picture, e.FrameX, e.FrameY,
-                     platform::RasterOp::SrcInvert);
+    platform::MaskedBlt(screen, e.X, e.Y, e.Width, e.Height, *mask, e.FrameX, e.FrameY, *picture, e.FrameX, e.FrameY,
+                        platform::RasterOp::SrcInvert);
 }
 
 }  // namespace game

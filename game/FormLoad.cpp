@@ -15,20 +15,21 @@ FrmSprite::FrmSprite(const SpriteStore& store, GameHost& gameHost) : frmimages(s
         label.Caption = d.caption;
     }
     lblpowerup.Visible = false;
-    auto box = [&store](const char* array, int index) {
-        const platform::Surface* s = store.Get("frmsprite", array, index);
-        return s ? *s : platform::Surface();
-    };
-    imgfore[0] = box("imgfore", 0);
-    imgfore[1] = box("imgfore", 1);
-    imgenemy0 = box("imgenemy", 0);
-    imgmask0 = box("imgmask", 0);
+    imgfore[0] = store.Take("frmsprite", "imgfore", 0);
+    imgfore[1] = store.Take("frmsprite", "imgfore", 1);
+    imgenemy0 = store.Take("frmsprite", "imgenemy", 0);
+    imgmask0 = store.Take("frmsprite", "imgmask", 0);
 }
 
 std::string FrmSprite::LevelPath() const { return platform::AppPath() + "\\" + "LEVEL101" + ".ini"; }
 
 void FrmSprite::Cls() {
     screen.Fill(kBackColour);
+    Invalidated = true;
+}
+
+void FrmSprite::ClsBelow(int top) {
+    screen.FillRows(top, ScaleHeight(), kBackColour);
     Invalidated = true;
 }
 
@@ -68,13 +69,15 @@ void FrmSprite::Form_Load() {
             if (product >= -32768 && product <= 32767) e.X = product + ScaleWidth();
             e.Y = y;
             e.EnemyType = t;
-            if (const platform::Surface* sheet = frmimages.imgenemy(t)) e.Height = sheet->Height();
+            // Only sizes are read here, so start-up does not wait for pictures to be decoded.
+            const LazyPicture sheet = frmimages.Take("frmimages", "imgenemy", t);
+            if (!sheet.IsNull()) e.Height = sheet.Height();
             if (t == 3)
                 e.Width = 226;
             else if (t == 4)
                 e.Width = 199;
-            else if (const platform::Surface* sheet = frmimages.imgenemy(t))
-                e.Width = sheet->Width();
+            else if (!sheet.IsNull())
+                e.Width = sheet.Width();
             if (t == 4 || t == 0) e.Airborne = kTrue;
             e.FrameX = 0;
             e.FrameY = 0;
@@ -93,10 +96,10 @@ void FrmSprite::Form_Load() {
     TankFrameX = 0;
     TankFrameY = 0;
 
-    if (const platform::Surface* back = frmimages.imgback()) {
-        imgenemy0 = *back;
-        BackHeight = back->Height();
-        BackWidth = back->Width();
+    if (const LazyPicture back = frmimages.Take("frmimages", "imgback", 0); !back.IsNull()) {
+        imgenemy0 = back;
+        BackHeight = back.Height();
+        BackWidth = back.Width();
     }
     BackScroll = 0;
     TankY = BackHeight - TankHeight;
@@ -106,22 +109,24 @@ void FrmSprite::Form_Load() {
     TankTick = 0;
     TheLoop();
 
-    if (const platform::Surface* bullet = frmimages.imgbullet(0)) BulletHeight = bullet->Height();
-    if (const platform::Surface* mask = frmimages.imgbullet(1)) BulletWidth = mask->Width();
+    if (const LazyPicture bullet = frmimages.Take("frmimages", "imgbullet", 0); !bullet.IsNull())
+        BulletHeight = bullet.Height();
+    if (const LazyPicture mask = frmimages.Take("frmimages", "imgbullet", 1); !mask.IsNull())
+        BulletWidth = mask.Width();
     BulletX = 0;
     BulletY = 0;
     BulletSprite.FrameX = 0;
     BulletSprite.FrameY = 0;
 
-    if (const platform::Surface* frame = frmimages.Explo(0)) {
-        ExplosionA.Height = frame->Height();
-        ExplosionA.Width = frame->Width();
+    if (const LazyPicture frame = frmimages.Take("frmimages", "Explo", 0); !frame.IsNull()) {
+        ExplosionA.Height = frame.Height();
+        ExplosionA.Width = frame.Width();
     }
     ExplosionA.FrameX = ExplosionA.FrameY = 0;
     ExplosionA.Tick() = 0;
-    if (const platform::Surface* frame = frmimages.Explo(34)) {
-        ExplosionB.Height = frame->Height();
-        ExplosionB.Width = frame->Width();
+    if (const LazyPicture frame = frmimages.Take("frmimages", "Explo", 34); !frame.IsNull()) {
+        ExplosionB.Height = frame.Height();
+        ExplosionB.Width = frame.Width();
     }
     ExplosionB.FrameX = ExplosionB.FrameY = 0;
     ExplosionB.Tick() = 0;

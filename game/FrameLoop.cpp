@@ -40,7 +40,9 @@ void FrmSprite::BossLoop() { RunPacedLoop(&FrmSprite::BossFrame); }
 void FrmSprite::GameFrame() {
     if (TimerEnabled_timetick) ++FrameCount;
     LastTick = platform::GetTickCount();
-    Cls();
+    // The background is copied over the top rows next: clearing them first
+    // would change no pixel.
+    ClsBelow(BackgroundRowsCovered());
     DrawBG();
     CheckDir();
     MEnemy();

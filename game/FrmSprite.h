@@ -74,10 +74,10 @@ public:
     bool TimerEnabled_timetick = false;
     bool TimerEnabled_timeen = false;
     bool TimerEnabled_timescroll = false;
-    // The game window's own hidden picture boxes.
-    platform::Surface imgfore[2];
-    platform::Surface imgenemy0;  // receives the background picture at start-up
-    platform::Surface imgmask0;
+    // The game window's own hidden picture boxes, decoded when first drawn.
+    LazyPicture imgfore[2];
+    LazyPicture imgenemy0;  // receives the background picture at start-up
+    LazyPicture imgmask0;
 
     // ---- state ----
     std::array<Sprite, kEnemySlots + 1> Enemies{};  // 1 to 55; 0 unused
@@ -150,6 +150,11 @@ public:
 
 private:
     std::string LevelPath() const;
+    // How many rows from the top the next DrawBG overwrites whole, so that a
+    // frame need not clear them first (0 where it would leave any pixel).
+    int BackgroundRowsCovered() const;
+    // Cls for the rows from top down; the rows above keep their pixels.
+    void ClsBelow(int top);
     // Runs frame at the pace of the tick count until the program ends.
     void RunPacedLoop(void (FrmSprite::*frame)());
 };

@@ -1,11 +1,14 @@
 // Scenery and tank drawing: the two scrolling landscape layers, the cloak's
 // energy and the tank itself.
+#include <algorithm>
+
 #include "common/Convert.h"
 #include "game/FrmSprite.h"
 
 namespace game {
 
 using platform::BitBlt;
+using platform::MaskedBlt;
 using platform::RasterOp;
 
 void FrmSprite::DrawBG() {
@@ -15,8 +18,8 @@ void FrmSprite::DrawBG() {
     if (BackScroll < 0) {
         const int t = BackScroll + BackWidth;
         const int w = ScaleWidth() - t;
-        if (w > 0) BitBlt(screen, t, 0, w, BackHeight, imgenemy0, 0, 0, RasterOp::SrcCopy);
-        BitBlt(screen, BackScroll, 0, BackWidth, BackHeight, imgenemy0, 0, 0, RasterOp::SrcCopy);
+        if (w > 0) BitBlt(screen, t, 0, w, BackHeight, imgenemy0.Pixels(), 0, 0, RasterOp::SrcCopy);
+        BitBlt(screen, BackScroll, 0, BackWidth, BackHeight, imgenemy0.Pixels(), 0, 0, RasterOp::SrcCopy);
     }
     if (BackScroll + BackWidth <= 0) BackScroll = 0;
 
@@ -25,14 +28,36 @@ void FrmSprite::DrawBG() {
         const int t = ForeScroll + ForeWidth;
         const int w = ScaleWidth() - t;
         const int y = BackHeight - ForeHeight;  // the foreground stands on the background's bottom edge
-        if (w > 0) {
-            BitBlt(screen, t, y, w, ForeHeight, imgfore[1], 0, 0, RasterOp::SrcAnd);
-            BitBlt(screen, t, y, w, ForeHeight, imgfore[0], 0, 0, RasterOp::SrcPaint);
-        }
-        BitBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, imgfore[1], 0, 0, RasterOp::SrcAnd);
-        BitBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, imgfore[0], 0, 0, RasterOp::SrcPaint);
+        const platform::Surface& mask = imgfore[1].Pixels();
+        const platform::Surface& picture = imgfore[0].Pixels();
+        if (w > 0) MaskedBlt(screen, t, y, w, ForeHeight, mask, 0, 0, picture, 0, 0, RasterOp::SrcPaint);
+        MaskedBlt(screen, ForeScroll, y, ForeWidth, ForeHeight, mask, 0, 0, picture, 0, 0, RasterOp::SrcPaint);
     }
     if (ForeScroll + ForeWidth <= 0) ForeScroll = 0;
+}
+
+int FrmSprite::BackgroundRowsCovered() const {
+    // DrawBG's two background copies, worked out as it will draw them.
+    const int scroll = BackScroll - 1;
+    if (scroll >= 0) return 0;
+    const platform::Surface& back = imgenemy0.Pixels();
+    if (back.Image().constBits() == screen.Image().constBits()) return 0;
+    const int t = scroll + BackWidth;
+    const int w = ScaleWidth() - t;
+    const QRect right = w > 0 ? platform::BitBltArea(screen, t, 0, w, BackHeight, back, 0, 0) : QRect();
+    const QRect left = platform::BitBltArea(screen, scroll, 0, BackWidth, BackHeight, back, 0, 0);
+    // Whole rows from the top: one copy spanning the width, or two that meet
+    // over the same rows.
+    const auto spans = [this](const QRect& r) { return r.left() == 0 && r.right() == ScaleWidth() - 1; };
+    if (left.isEmpty() || right.isEmpty()) {
+        const QRect only = left.isEmpty() ? right : left;
+        return !only.isEmpty() && only.top() == 0 && spans(only) ? only.bottom() + 1 : 0;
+    }
+    if (left.top() != 0 || right.top() != 0 || left.bottom() != right.bottom()) return 0;
+    const bool meet = std::max(left.left(), right.left()) <= std::min(left.right(), right.right()) + 1;
+    const QRect both(QPoint(std::min(left.left(), right.left()), 0),
+                     QPoint(std::max(left.right(), right.right()), left.bottom()));
+    return meet && spans(both) ? both.bottom() + 1 : 0;
 }
 
 void FrmSprite::DrawTank() {
@@ -48,9 +73,15 @@ void FrmSprite::DrawTank() {
 
     // While cloaked the mask row lies below the one-row mask sheet and masks
     // nothing: the tank is only ORed onto the scene.
-    if (const platform::Surface* mask = frmimages.tank(1))
-        BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, RasterOp::SrcAnd);
-    if (const platform::Surface* picture = frmimages.tank(2))
+    const platform::Surface* mask = frmimages.tank(1);
+    const platform::Surface* picture = frmimages.tank(2);
+    if (mask && picture) {
+        MaskedBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, *picture, TankFrameX,
+                  TankFrameY, RasterOp::SrcPaint);
+        return;
+    }
+    if (mask) BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, RasterOp::SrcAnd);
+    if (picture)
         BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *picture, TankFrameX, TankFrameY, RasterOp::SrcPaint);
 }
 

@@ -35,23 +35,45 @@ private:
 };
 }  // namespace
 
-struct SpriteStore::Pending {
-    std::once_flag once;
+// Decoded once, on whichever thread asks first. The decoded pixels are kept
+// apart from the box's picture, which a lookup takes over and may then change:
+// a picture taken before that still shows what was decoded.
+struct PendingPicture {
+    std::once_flag decodeOnce;
     PictureSpec spec;
     std::shared_ptr<EmbeddedFile> file;  // let go once decoded, so the last box frees the file
     bool missing = false;
+    platform::Surface decoded;
+    std::once_flag adoptOnce;         // the box takes the decoded picture over
+    std::atomic<bool> adopted{false};
+
+    const platform::Surface& Decoded() {
+        std::call_once(decodeOnce, [this] {
+            const QImage& picture = file->Image();
+            missing = picture.isNull();
+            decoded = missing ? BlankFor(spec)
+                              : platform::Surface::FromImage(picture, spec.surfaceWidth, spec.surfaceHeight);
+            file.reset();
+        });
+        return decoded;
+    }
 };
 
-void SpriteStore::PendingDeleter::operator()(Pending* pending) const { delete pending; }
+int LazyPicture::Width() const { return pending_ ? pending_->spec.surfaceWidth : surface_.Width(); }
+int LazyPicture::Height() const { return pending_ ? pending_->spec.surfaceHeight : surface_.Height(); }
+
+const platform::Surface& LazyPicture::Pixels() const {
+    if (pending_) {
+        surface_ = pending_->Decoded();
+        pending_.reset();
+    }
+    return surface_;
+}
 
 SpriteStore::Box::Box(const Box& other) {
     Decode(const_cast<Box&>(other));
     surface = other.surface;
-    if (!other.pending) return;
-    pending.reset(new Pending);
-    pending->spec = other.pending->spec;
-    pending->missing = other.pending->missing;
-    std::call_once(pending->once, [] {});  // nothing left to decode
+    pending = other.pending;  // decoded and taken over: only its record of a missing picture is read
 }
 
 SpriteStore::Box& SpriteStore::Box::operator=(const Box& other) {
@@ -70,7 +92,7 @@ SpriteStore SpriteStore::LoadEmbedded(std::span<const PictureSpec> catalog) {
         if (it == files.end()) it = files.emplace(spec.file, std::make_shared<EmbeddedFile>(spec.file)).first;
         Box& box = store.Slot(spec.window, spec.array, spec.index);
         box.surface = platform::Surface();
-        box.pending.reset(new Pending);
+        box.pending = std::make_shared<PendingPicture>();
         box.pending->spec = spec;
         box.pending->file = it->second;
     }
@@ -87,13 +109,10 @@ SpriteStore SpriteStore::Blank(std::span<const PictureSpec> catalog) {
 
 void SpriteStore::Decode(Box& box) {
     if (!box.pending) return;
-    Pending& p = *box.pending;
-    std::call_once(p.once, [&box, &p] {
-        const QImage& picture = p.file->Image();
-        p.missing = picture.isNull();
-        box.surface = p.missing ? BlankFor(p.spec)
-                                : platform::Surface::FromImage(picture, p.spec.surfaceWidth, p.spec.surfaceHeight);
-        p.file.reset();
+    PendingPicture& p = *box.pending;
+    std::call_once(p.adoptOnce, [&box, &p] {
+        box.surface = p.Decoded();
+        p.adopted = true;
     });
 }
 
@@ -121,6 +140,19 @@ const platform::Surface* SpriteStore::Get(std::string_view window, std::string_v
     return box->surface.IsNull() ? nullptr : &box->surface;
 }
 
+LazyPicture SpriteStore::Take(std::string_view window, std::string_view array, int index) const {
+    Box* box = Find(window, array, index);
+    if (!box) return LazyPicture();
+    if (box->pending && !box->pending->adopted) {
+        // Not looked up yet, so nothing can have changed it: what is decoded is what Get would give.
+        LazyPicture picture;
+        const PictureSpec& spec = box->pending->spec;
+        if (spec.surfaceWidth > 0 && spec.surfaceHeight > 0) picture.pending_ = box->pending;
+        return picture;
+    }
+    return LazyPicture(box->surface);
+}
+
 platform::Surface* SpriteStore::GetMutable(std::string_view window, std::string_view array, int index) {
     return const_cast<platform::Surface*>(Get(window, array, index));
 }
@@ -142,20 +174,21 @@ int SpriteStore::MissingPictures() const {
 }
 
 void SpriteStore::DecodeAll(int threads) const {
-    std::vector<Box*> boxes;
+    std::vector<PendingPicture*> boxes;
     for (auto& [name, window] : boxes_)
         for (auto& [arrayName, array] : window)
             for (Box& box : array)
-                if (box.pending) boxes.push_back(&box);
+                if (box.pending) boxes.push_back(box.pending.get());
     // The largest first: they take longest, and a window's set-up, waiting
     // meanwhile for the ones it looks up, mostly wants its large pictures.
-    const auto pixels = [](const Box* box) {
-        return static_cast<long long>(box->pending->spec.surfaceWidth) * box->pending->spec.surfaceHeight;
+    const auto pixels = [](const PendingPicture* p) {
+        return static_cast<long long>(p->spec.surfaceWidth) * p->spec.surfaceHeight;
     };
-    std::stable_sort(boxes.begin(), boxes.end(), [&](const Box* a, const Box* b) { return pixels(a) > pixels(b); });
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [&](const PendingPicture* a, const PendingPicture* b) { return pixels(a) > pixels(b); });
     std::atomic<std::size_t> next{0};
     const auto work = [&boxes, &next] {
-        for (std::size_t i = next++; i < boxes.size(); i = next++) Decode(*boxes[i]);
+        for (std::size_t i = next++; i < boxes.size(); i = next++) boxes[i]->Decoded();
     };
     std::vector<std::jthread> helpers;
     for (int i = 1; i < threads; ++i) helpers.emplace_back(work);

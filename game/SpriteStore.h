@@ -1,12 +1,14 @@
 #pragma once
 // The pictures the game draws from, addressed by picture-box array and index:
 // the never-shown store window's arrays and the game window's own hidden boxes.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Surface.h"
@@ -14,6 +16,27 @@
 namespace game {
 
 struct PictureSpec;
+struct PendingPicture;  // a picture not decoded yet
+
+// A picture box's picture as it stood when taken, whose pixels are decoded
+// only when first drawn: start-up learns the sizes without waiting for them.
+class LazyPicture {
+public:
+    LazyPicture() = default;
+    explicit LazyPicture(platform::Surface surface) : surface_(std::move(surface)) {}
+
+    bool IsNull() const { return Width() <= 0 || Height() <= 0; }
+    int Width() const;
+    int Height() const;
+    std::uint32_t Pixel(int x, int y) const { return Pixels().Pixel(x, y); }
+    // Waits for the decoding the first time.
+    const platform::Surface& Pixels() const;
+
+private:
+    friend class SpriteStore;
+    mutable platform::Surface surface_;
+    mutable std::shared_ptr<PendingPicture> pending_;
+};
 
 class SpriteStore {
 public:
@@ -34,6 +57,9 @@ public:
     const platform::Surface* Get(std::string_view window, std::string_view array, int index) const;
     platform::Surface* GetMutable(std::string_view window, std::string_view array, int index);
     void Put(std::string_view window, std::string_view array, int index, platform::Surface surface);
+    // The picture as Get would give it now, without waiting for its decoding
+    // (a null picture where Get gives nullptr).
+    LazyPicture Take(std::string_view window, std::string_view array, int index) const;
 
     // The sprite store window's arrays.
     const platform::Surface* tank(int i) const { return Get("frmimages", "tank", i); }
@@ -53,10 +79,6 @@ public:
     void DecodeAll(int threads = 1) const;
 
 private:
-    struct Pending;  // a picture not decoded yet
-    struct PendingDeleter {
-        void operator()(Pending* pending) const;
-    };
     struct Box {
         Box() = default;
         Box(const Box& other);  // a copy holds the other's picture, decoded
@@ -65,7 +87,7 @@ private:
         Box& operator=(Box&&) noexcept = default;
         ~Box() = default;
         platform::Surface surface;
-        std::unique_ptr<Pending, PendingDeleter> pending;  // kept after decoding: it knows whether the picture was missing
+        std::shared_ptr<PendingPicture> pending;  // kept after decoding: it knows whether the picture was missing
     };
     static void Decode(Box& box);
 

@@ -2,6 +2,7 @@
 // An off-screen 32-bit drawing surface (0xFFRRGGBB pixels) and the block
 // transfer that every sprite, mask and background is drawn with.
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 
 namespace platform {
@@ -29,6 +30,8 @@ public:
     std::uint32_t Pixel(int x, int y) const;
     void SetPixel(int x, int y, std::uint32_t colour);
     void Fill(std::uint32_t colour);
+    // Fills the rows [top, bottom), as far as they lie on the surface.
+    void FillRows(int top, int bottom, std::uint32_t colour);
 
     std::uint32_t* Row(int y) { return reinterpret_cast<std::uint32_t*>(image_.scanLine(y)); }
     const std::uint32_t* Row(int y) const { return reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y)); }
@@ -47,5 +50,16 @@ private:
 // nothing, so dst keeps its pixels there. A width or height of 0 or less draws
 // nothing.
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, RasterOp op);
+
+// The destination rectangle BitBlt would draw on (empty where it draws nothing).
+QRect BitBltArea(const Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy);
+
+// A sprite in one pass: the same pixels as
+//   BitBlt(dst, x, y, w, h, mask, mx, my, SrcAnd);
+//   BitBlt(dst, x, y, w, h, picture, px, py, pictureOp);
+// each source clipped as BitBlt clips it, but each destination pixel read
+// and written once.
+void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, int mx, int my, const Surface& picture,
+               int px, int py, RasterOp pictureOp);
 
 }  // namespace platform

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <memory>
 #include <thread>
@@ -31,11 +33,9 @@ game::SpriteStore LoadWindowPictures() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The game's pictures are decoded on a few threads (once the application,
-    // and with it Qt's main thread, exists); the window's set-up waits only
-    // for the ones it looks up.
+    // The window's set-up reads only the pictures' sizes; their pixels are
+    // decoded on a few threads once the window is shown (or when first drawn).
     const game::SpriteStore frmimages = game::SpriteStore::LoadEmbedded();
-    const std::jthread decodePictures([&frmimages] { frmimages.DecodeAll(4); });
     app.setApplicationName("Zentrob");
     platform::SetAppPath(QCoreApplication::applicationDirPath().toStdString());
 
@@ -61,6 +61,12 @@ int main(int argc, char* argv[]) {
     host.showBriefing = [&forms] { forms.Show(FormId::frmBriefing); };
     host.showCampaign = [&forms] { forms.Show(FormId::frmCampaign); };
     window.show();
+    // Below the display server's priority, so the window's showing goes first;
+    // a picture the game draws before its turn is decoded there and then.
+    const std::jthread decodePictures([&frmimages] {
+        setpriority(PRIO_PROCESS, 0, 10);  // this thread, and the helpers it starts
+        frmimages.DecodeAll(4);
+    });
 
     const int code = app.exec();
     platform::InstallSoundDevice(nullptr);

@@ -60,6 +60,30 @@ TEST(SpriteStore, ACopyOfAStoreNotYetDecodedHoldsThePictures) {
     EXPECT_EQ(painted.imgback()->Pixel(0, 0), 0xFF123456u);
 }
 
+// A picture taken is the one Get gives at that moment, sizes known before any
+// decoding, pixels as they were then whatever is painted into the store later.
+TEST(SpriteStore, APictureTakenKeepsItsSizeAndThePixelsOfThatMoment) {
+    SpriteStore store = SpriteStore::LoadEmbedded();
+    const SpriteStore reference = SpriteStore::LoadEmbedded();
+    const game::LazyPicture undecoded = store.Take("frmimages", "imgback", 0);
+    EXPECT_EQ(undecoded.Width(), 1000);
+    EXPECT_EQ(undecoded.Height(), 370);
+    store.GetMutable("frmimages", "imgback", 0)->SetPixel(5, 7, 0x123456u);
+    const game::LazyPicture painted = store.Take("frmimages", "imgback", 0);
+    EXPECT_TRUE(SamePixels(undecoded.Pixels(), *reference.imgback()));
+    EXPECT_EQ(painted.Pixel(5, 7), 0xFF123456u);
+    EXPECT_EQ(painted.Width(), 1000);
+    // Taken from a store decoded meanwhile on another thread: the same pixels.
+    const SpriteStore background = SpriteStore::LoadEmbedded();
+    const game::LazyPicture fore = background.Take("frmsprite", "imgfore", 0);
+    background.DecodeAll(2);
+    EXPECT_TRUE(SamePixels(fore.Pixels(), *reference.Get("frmsprite", "imgfore", 0)));
+    // Where Get finds nothing, a null picture.
+    EXPECT_TRUE(store.Take("frmimages", "imgback", 1).IsNull());
+    EXPECT_TRUE(store.Take("nowhere", "imgback", 0).IsNull());
+    EXPECT_FALSE(painted.IsNull());
+}
+
 // A picture missing from the resources draws as nothing and is counted.
 TEST(SpriteStore, APictureNotEmbeddedIsBlankAndCounted) {
     const std::vector<PictureSpec> catalog = {
