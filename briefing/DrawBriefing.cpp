@@ -72,8 +72,16 @@ void FrmBriefing::DrawFrame(int j) {
 }
 
 void FrmBriefing::DrawBriefing() {
-    Cls();
-    if (imgBG[0]) BitBlt(screen, 0, 0, 800, 500, *imgBG[0], 0, 0, RasterOp::SrcInvert);
+    // The background XORed onto the screen just cleared to black is the
+    // background itself: where it covers the whole screen one copy does both.
+    const platform::Surface* back = imgBG[0];
+    if (back && back->Width() >= screen.Width() && back->Height() >= screen.Height() &&
+        screen.Width() <= 800 && screen.Height() <= 500) {
+        BitBlt(screen, 0, 0, 800, 500, *back, 0, 0, RasterOp::SrcCopy);
+    } else {
+        Cls();
+        if (back) BitBlt(screen, 0, 0, 800, 500, *back, 0, 0, RasterOp::SrcInvert);
+    }
     Masked(screen, Panel[1], imgBG[2], imgBG[5]);
     for (int slot = 1; slot <= 4; ++slot)
         if (PortraitShown[slot]) DrawPortrait(slot, PortraitPicture[slot]);

@@ -229,3 +229,30 @@ TEST(TalkScreen, ASlotNeitherShownNorTalkingShowsItsEmptyFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The screen starts each briefing frame black with the background XORed over
+// it, whatever the last frame left there.
+TEST(BriefingScreen, BackgroundIsXoredOntoAClearedScreenWhateverWasThere) {
+    for (const int backWidth : {800, 700}) {
+        briefing_testing::BriefingFixture f;
+        f.PaintPictures();
+        platform::Surface pattern(backWidth, 500);
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < backWidth; ++x)
+                pattern.SetPixel(x, y, 0xFF000000u | static_cast<std::uint32_t>((x * 7919 + y * 104729) & 0xFFFFFF));
+        f.windowPictures.Put("frmBriefing", "imgBG", 0, pattern);
+        auto& b = f.AfterIntro();
+        b.screen.Fill(0xFF5A5A5Au);  // leftovers of an earlier frame
+        b.DrawBriefing();
+        SCOPED_TRACE(backWidth);
+        // Outside the title bar, the frames and the texts: the background
+        // where it reaches, black beyond it.
+        EXPECT_EQ(b.screen.Pixel(3, 490), pattern.Pixel(3, 490));
+        EXPECT_EQ(b.screen.Pixel(650, 480), pattern.Pixel(650, 480));
+        EXPECT_EQ(b.screen.Pixel(790, 480), backWidth > 790 ? pattern.Pixel(790, 480) : 0xFF000000u);
+    }
+}
+
+}  // namespace
