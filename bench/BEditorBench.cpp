@@ -27,7 +27,7 @@ std::string FullLevel() {
 struct Editor : bench_support::WindowsInFolder {
     Editor()
         : WindowsInFolder("bench", "The convoy leaves at dawn.\\nStay close.",
-                          [] { return game::SpriteStore::Blank(bench_support::WindowPictureCatalog()); }) {
+                          [] { return game::SpriteStore::Blank(app::WindowPictureCatalog()); }) {
         bench_support::WriteFile(folder / "BENCH.ini", FullLevel());
         forms->frmoptions().txtfilename.Text = "BENCH";
     }

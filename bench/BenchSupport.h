@@ -16,12 +16,10 @@
 #include <vector>
 
 #include "app/ProgramForms.h"
-#include "briefing/BriefingPictures.h"
+#include "app/WindowPictures.h"
 #include "briefing/FrmBriefing.h"
-#include "editor/EditorPictures.h"
 #include "game/FrmSprite.h"
 #include "game/GameHost.h"
-#include "game/SpriteCatalog.h"
 #include "game/SpriteStore.h"
 #include "platform/AppFolder.h"
 #include "platform/Prompts.h"
@@ -73,13 +71,6 @@ inline void EnsureGuiApplication() {
 }
 
 // The designed pictures of the editor and briefing windows.
-inline std::vector<game::PictureSpec> WindowPictureCatalog() {
-    std::vector<game::PictureSpec> catalog;
-    for (const auto& list : {editor::EditorPictures(), briefing::BriefingPictures()})
-        catalog.insert(catalog.end(), list.begin(), list.end());
-    return catalog;
-}
-
 // A new folder in the temporary folder, named after what uses it.
 inline std::filesystem::path FreshFolder(const std::string& name) {
     const auto path =
@@ -139,7 +130,7 @@ struct BriefingAfterIntro {
         appPath = std::make_unique<platform::ScopedAppPath>(folder);
         game = std::make_unique<game::FrmSprite>(frmimages, host);
         forms = std::make_unique<app::ProgramForms>(*game, presenter,
-                                                    [] { return game::SpriteStore::LoadEmbedded(WindowPictureCatalog()); });
+                                                    [] { return game::SpriteStore::LoadEmbedded(app::WindowPictureCatalog()); });
         W().Form_MouseMove(0, 0, 1, 1);  // the intro
     }
     ~BriefingAfterIntro() {

@@ -75,8 +75,7 @@ void FrmBriefing::DrawBriefing() {
     // The background XORed onto the screen just cleared to black is the
     // background itself: where it covers the whole screen one copy does both.
     const platform::Surface* back = imgBG[0];
-    if (back && back->Width() >= screen.Width() && back->Height() >= screen.Height() &&
-        screen.Width() <= 800 && screen.Height() <= 500) {
+    if (back && back->Width() >= kScaleWidth && back->Height() >= kScaleHeight) {
         BitBlt(screen, 0, 0, 800, 500, *back, 0, 0, RasterOp::SrcCopy);
     } else {
         Cls();

@@ -3,33 +3,16 @@
 #include <QApplication>
 #include <memory>
 #include <thread>
-#include <vector>
 
 #include "app/ProgramForms.h"
+#include "app/WindowPictures.h"
 #include "app/qt/QtPresenter.h"
-#include "briefing/BriefingPictures.h"
-#include "editor/EditorPictures.h"
 #include "game/FrmSprite.h"
-#include "game/SpriteCatalog.h"
 #include "game/SpriteStore.h"
 #include "game/qt/GameWindow.h"
 #include "game/qt/QtGameHost.h"
 #include "platform/AppFolder.h"
-#include "platform/FormShell.h"
 #include "platform/Sound.h"
-
-namespace {
-
-// The pictures designed into the editor and briefing windows, decoded the
-// first time one of those windows needs them.
-game::SpriteStore LoadWindowPictures() {
-    std::vector<game::PictureSpec> catalog;
-    for (const auto& list : {editor::EditorPictures(), briefing::BriefingPictures()})
-        catalog.insert(catalog.end(), list.begin(), list.end());
-    return game::SpriteStore::LoadEmbedded(catalog);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -48,13 +31,15 @@ int main(int argc, char* argv[]) {
 
     game::GameWindow window(frmsprite, host);
     app::QtPresenter presenter(window, host);
-    app::ProgramForms forms(frmsprite, presenter, LoadWindowPictures);
+    // The editor and briefing windows' pictures are decoded the first time one
+    // of those windows needs them.
+    app::ProgramForms forms(frmsprite, presenter,
+                            [] { return game::SpriteStore::LoadEmbedded(app::WindowPictureCatalog()); });
     presenter.SetForms(forms);
 
-    host.beforeEvents = [&window] {
-        window.SyncFromState();
-        platform::FormShell::SyncAll();
-    };
+    // A game frame changes only the game window; the other windows follow
+    // their own events (each shell syncs every window after handling one).
+    host.beforeEvents = [&window] { window.SyncFromState(); };
     host.endProgram = [&forms] { forms.EndProgram(); };
     host.hideGameWindow = [&forms] { forms.Hide(FormId::frmsprite); };
     host.showEditor = [&forms] { forms.Show(FormId::frmeditor); };

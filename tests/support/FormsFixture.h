@@ -12,8 +12,7 @@
 
 #include "GameFixture.h"
 #include "app/ProgramForms.h"
-#include "briefing/BriefingPictures.h"
-#include "editor/EditorPictures.h"
+#include "app/WindowPictures.h"
 #include "platform/Prompts.h"
 
 namespace testing_support {
@@ -96,12 +95,7 @@ private:
 };
 
 // The editor and briefing windows' pictures, blank.
-inline game::SpriteStore BlankWindowPictures() {
-    std::vector<game::PictureSpec> catalog;
-    for (const auto& list : {editor::EditorPictures(), briefing::BriefingPictures()})
-        catalog.insert(catalog.end(), list.begin(), list.end());
-    return game::SpriteStore::Blank(catalog);
-}
+inline game::SpriteStore BlankWindowPictures() { return game::SpriteStore::Blank(app::WindowPictureCatalog()); }
 
 // A game window loaded from the given LEVEL101.ini text (nullptr: no file),
 // and the owner of the other windows around it. The window pictures can be
