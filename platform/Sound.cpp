@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <thread>
 
+#include "platform/QuietMessages.h"
+
 namespace platform {
 
 namespace {
@@ -16,8 +18,10 @@ SoundDevice* g_device = &g_silent;
 
 // Plays through the Qt Multimedia module (platform/sound), which is loaded on
 // another thread once the event loop runs, that is after the first window is
-// shown. The first sound waits for the load if it is still going on; without
-// the module the program runs on silently, the alert sound aside.
+// shown; the device is made on this thread as soon as the load is done, so the
+// player learns at start-up, in one line, when there is no sound. The first
+// sound waits for the load if it is still going on; without the module or a
+// sound output the program runs on silently, the alert sound aside.
 class ModuleSoundDevice final : public SoundDevice {
 public:
     ModuleSoundDevice() { QTimer::singleShot(0, &context_, [this] { StartLoading(); }); }
@@ -44,7 +48,10 @@ private:
     void StartLoading() {
         if (started_) return;
         started_ = true;
-        loader_ = std::thread([this] { make_ = Load(library_); });
+        loader_ = std::thread([this] {
+            make_ = Load(library_);
+            QMetaObject::invokeMethod(&context_, [this] { Device(); }, Qt::QueuedConnection);
+        });
     }
 
     static Make Load(QLibrary& library) {
@@ -64,6 +71,7 @@ private:
             StartLoading();
             loader_.join();
             if (make_) device_.reset(make_());
+            if (!device_) SayRunningWithoutSound();
         }
         return device_.get();
     }

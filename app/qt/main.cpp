@@ -12,9 +12,11 @@
 #include "game/qt/GameWindow.h"
 #include "game/qt/QtGameHost.h"
 #include "platform/AppFolder.h"
+#include "platform/QuietMessages.h"
 #include "platform/Sound.h"
 
 int main(int argc, char* argv[]) {
+    platform::InstallQuietMessageHandler();
     QApplication app(argc, argv);
     // The window's set-up reads only the pictures' sizes; their pixels are
     // decoded on a few threads once the window is shown (or when first drawn).

@@ -33,6 +33,9 @@ private:
 
 }  // namespace
 
+// No device where there is no audio output: the program then says once that
+// it runs without sound.
 extern "C" __attribute__((visibility("default"))) platform::SoundDevice* zentrob_make_sound_device() {
+    if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
     return new QtSoundDevice;
 }
