@@ -100,7 +100,7 @@ void FrmBriefing::DrawBriefing() {
         if (FrameBox[2].X >= 0) {
             IntroRunning = false;
             Animating = false;
-            timeobj.Enabled = true;
+            if (!ScriptEnded) timeobj.Enabled = true;
         }
     }
 

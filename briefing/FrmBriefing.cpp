@@ -53,6 +53,7 @@ void FrmBriefing::Form_Load() {
     Cls();
 
     PauseTicks = 0;
+    ScriptEnded = false;
     FramesLeaving = false;
     ChoosingChar = false;
     SidePanelsEntering = true;

@@ -98,6 +98,9 @@ public:
     std::uint8_t CurrentChar = 1;
     std::uint8_t PreviousChar = 0;
     bool TimerTickRunning = false;  // a script tick is under way: no tick runs inside another
+    // END has run: the script stays stopped until the window is loaded anew,
+    // however the monitor frames come back afterwards.
+    bool ScriptEnded = false;
 
     Forms& forms;
 

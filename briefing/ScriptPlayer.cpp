@@ -98,6 +98,9 @@ void FrmBriefing::timeobj_Timer() {
             TalkText = "-=End of Briefing=-";
             DrawBriefing();
             cmdPlay.Visible = true;
+            // The file may hold older sections past END; frames sliding back
+            // in later must not start the script again (DrawBriefing).
+            ScriptEnded = true;
             timeobj.Enabled = false;
             break;
         case CommandType::ShowPicture:

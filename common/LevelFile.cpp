@@ -18,5 +18,8 @@ std::int16_t WriteINI(const std::string& Section, const std::string& Key, const 
 }
 
 void PlayWave(const std::string& Name) {
+    // Names come from level files too: one that would reach outside the
+    // application folder plays nothing, and no alert tells of it.
+    if (!platform::StaysInAppFolder(Name)) return;
     platform::PlaySoundAsync(platform::MapPath(platform::AppPath() + "\\" + Name + ".wav"));
 }

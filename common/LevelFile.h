@@ -13,5 +13,6 @@ std::string ReadINI(const std::string& Section, const std::string& Key, const st
 std::int16_t WriteINI(const std::string& Section, const std::string& Key, const std::string& Value,
                       const std::string& File);
 
-// Plays "<application folder>\<Name>.wav" asynchronously.
+// Plays "<application folder>\<Name>.wav" asynchronously; a name that would
+// leave the application folder plays nothing.
 void PlayWave(const std::string& Name);

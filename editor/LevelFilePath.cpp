@@ -7,11 +7,11 @@ namespace editor {
 
 std::string RefusedNameMessage(const std::string& name) {
     return "The file name \"" + name +
-           "\" cannot be used: a level name may not hold \\, /, :, \"..\" or control characters.";
+           "\" cannot be used: a level name may not hold \\, /, : or control characters, nor be \"..\".";
 }
 
 std::optional<std::string> LevelFilePath(const std::string& name, platform::Prompts& prompts) {
-    if (!name.empty() && !platform::IsSafeFileName(name + ".ini")) {
+    if (!platform::StaysInAppFolder(name)) {
         prompts.MsgBox(RefusedNameMessage(name));
         return std::nullopt;
     }

@@ -15,10 +15,10 @@ namespace editor {
 // The message that refuses a level name.
 std::string RefusedNameMessage(const std::string& name);
 
-// Application folder, "\", name, ".ini". A name holding a path separator, ".."
-// or a control character could reach outside the application folder: the
-// author is told and nothing comes back. The empty name keeps its meaning,
-// the file ".ini" in the application folder.
+// Application folder, "\", name, ".ini". A name that could reach outside the
+// application folder (platform::StaysInAppFolder) is refused: the author is
+// told and nothing comes back. The empty name keeps its meaning, the file
+// ".ini" in the application folder.
 std::optional<std::string> LevelFilePath(const std::string& name, platform::Prompts& prompts);
 
 // The message that reports failed writes of one action.

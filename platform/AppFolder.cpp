@@ -38,13 +38,20 @@ std::filesystem::path MapPath(std::string_view programPath) {
     return path;
 }
 
-bool IsSafeFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    if (name.find("..") != std::string_view::npos) return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
+bool StaysInAppFolder(std::string_view name) {
+    constexpr unsigned char kDelete = 0x7F;
+    // Control characters stay out as well: they make file names that nobody
+    // can see or type again.
+    const bool plain = std::none_of(name.begin(), name.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
-        return c == '/' || c == '\\' || c == ':' || u < 0x20;
+        return c == '/' || c == '\\' || c == ':' || u < 0x20 || u == kDelete;
     });
+    // Without separators and drive the name is one path element, and the only
+    // element that climbs is "..": that name is refused, although the
+    // extension every caller appends would keep even it in the folder. "." is
+    // the folder itself, and dots inside a name belong to the file's name:
+    // "Level." makes "Level..ini".
+    return plain && name != "..";
 }
 
 ScopedAppPath::ScopedAppPath(const std::filesystem::path& folder) : previous_(AppPath()) { SetAppPath(folder); }

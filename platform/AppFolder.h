@@ -17,10 +17,12 @@ void SetAppPath(const std::filesystem::path& folder);
 // taken, as file names do not depend on case where the levels come from.
 std::filesystem::path MapPath(std::string_view programPath);
 
-// True for a name an author may type for a level file: no path separator,
-// no "..", not empty, no control character. Names failing it must not reach
-// the file system.
-bool IsSafeFileName(std::string_view name);
+// True for a name that, joined to the application folder as the program does
+// ("folder\name.ext"), names a file of that folder: no path separator, no
+// drive colon, no control character (DEL included), and not "..". The empty
+// name passes: it names the file of the extension alone. Names failing it,
+// typed or read from a file, must not reach the file system.
+bool StaysInAppFolder(std::string_view name);
 
 class ScopedAppPath {
 public:

@@ -208,6 +208,45 @@ TEST(ScriptPlayer, EndWhileSomebodyTalksDrawsTheBriefingScreenAndStops) {
     EXPECT_EQ(w.CommandIndex, 3);
 }
 
+// A shortened script: END two ticks after the selection's Done, while the
+// monitor frames are still sliding back, and the older, longer script's
+// sections still in the file behind it.
+TEST(ScriptPlayer, AfterEndTheFramesComeBackOnAMouseMoveButNoOlderCommandRuns) {
+    ScriptPlayer f((Command(1, {{"T", "6"}}) + Command(2, {{"T", "0"}, {"MSG", "after"}}) + Command(3, {{"T", "10"}}) +
+                    Command(4, {{"T", "6"}}) + Command(5, {{"T", "0"}, {"MSG", "older"}}) +
+                    Command(6, {{"T", "5"}, {"SND", "older"}}))
+                       .c_str());
+    f.WriteWave("older");
+    auto& w = f.StartPlaying();
+    f.Tick();
+    ASSERT_TRUE(w.ChoosingChar);
+    w.Form_MouseDown(1, 0, 5, 460);  // Done
+    f.Ticks(2);
+    ASSERT_EQ(w.CommandIndex, 3);
+    ASSERT_TRUE(w.cmdPlay.Visible);
+    ASSERT_LT(w.FrameBox[2].X, 0) << "the frames are still out when END runs";
+
+    w.Form_MouseMove(0, 0, 400, 300);
+    EXPECT_GE(w.FrameBox[2].X, 0) << "the frames came back";
+    EXPECT_GE(w.FrameBox[1].X, 100);
+    EXPECT_FALSE(w.Animating);
+    EXPECT_FALSE(w.timeobj.Enabled);
+    int ran = 0;
+    for (int i = 0; i < 200; ++i) ran += f.Tick() ? 1 : 0;
+    EXPECT_EQ(ran, 0);
+    w.Form_MouseMove(0, 0, 400, 300);
+    EXPECT_FALSE(w.timeobj.Enabled);
+
+    EXPECT_EQ(w.CommandIndex, 3);
+    EXPECT_FALSE(w.ChoosingChar) << "a second selection ran";
+    for (std::uint32_t colour : script_testing::kCharColour)
+        EXPECT_EQ(f.LeftmostOf(colour, 285), -1) << "a character picture lies under Play Level";
+    EXPECT_EQ(w.TalkText, "-=End of Briefing=-");
+    EXPECT_EQ(f.MessageLines(), 1);
+    EXPECT_EQ(Played(f, "older.wav"), 0);
+    EXPECT_TRUE(w.cmdPlay.Visible);
+}
+
 struct TypeCase {
     const char* type;
     bool actsAsMessage;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,5 +78,49 @@ TEST_F(PlayWaveTest, CallsInARowAreAllPassedOnInOrder) {
     PlayWave("explosion");
     EXPECT_EQ(device.played, (std::vector<std::string>{"shotgun.wav", "explosion.wav"}));
 }
+
+struct SoundName {
+    const char* name;
+    bool plays;
+};
+
+void PrintTo(const SoundName& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+
+class SoundNameFromAFile : public ::testing::TestWithParam<SoundName> {};
+
+// The application folder lies one down in the temporary folder, and every
+// name's wave file exists where the name leads, so that a name which gets
+// through is heard.
+TEST_P(SoundNameFromAFile, PlaysOnlyWhenItStaysInTheApplicationFolder) {
+    const SoundName c = GetParam();
+    TempAppFolder root;
+    const std::filesystem::path app = root.File("app");
+    std::filesystem::create_directories(app / "sub");
+    platform::ScopedAppPath inApp(app);
+    std::string target = c.name;
+    std::replace(target.begin(), target.end(), '\\', '/');
+    testing_support::WriteFileBytes(app / (target + ".wav"), "RIFF");
+    RecordingSoundDevice device;
+    platform::ScopedSoundDevice installed{device};
+
+    PlayWave(c.name);
+    if (c.plays)
+        EXPECT_EQ(device.played, std::vector<std::string>{std::filesystem::path(target + ".wav").filename().string()});
+    else
+        EXPECT_TRUE(device.played.empty()) << "neither the wave nor the alert";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayWave, SoundNameFromAFile,
+    ::testing::Values(SoundName{"shotgun", true}, SoundName{"explosion", true}, SoundName{"electronicdoor", true},
+                      SoundName{"a.b", true}, SoundName{"my sound", true}, SoundName{"a..b", true},
+                      SoundName{"../outside", false}, SoundName{"..\\outside", false}, SoundName{"..", false},
+                      SoundName{"sub/inside", false}, SoundName{"sub\\inside", false}, SoundName{"C:drive", false},
+                      SoundName{"tab\tname", false}, SoundName{"del\x7Fname", false}),
+    [](const auto& info) {
+        std::string name;
+        for (const char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name + "_" + std::to_string(info.index);
+    });
 
 }  // namespace

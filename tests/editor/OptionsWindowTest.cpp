@@ -160,7 +160,7 @@ TEST(OptionsWindow, ClearMapThatCannotWriteSaysSoOnceAndKeepsTheScreen) {
 TEST(OptionsWindow, ClearMapRefusesANameThatLeavesTheFolder) {
     OptionsFixture f;
     const std::string lvl = f.folder.Read("LVL.ini");
-    for (const char* name : {"../LVL", "sub/LVL", "a\\b", "bad\x01name"}) {
+    for (const char* name : {"../LVL", "sub/LVL", "a\\b", "C:LVL", "..", "bad\x01name", "bad\x7Fname"}) {
         f.prompts.messages.clear();
         f.options().txtfilename.Text = name;
         f.options().cmdclearmap_Click();
@@ -171,6 +171,20 @@ TEST(OptionsWindow, ClearMapRefusesANameThatLeavesTheFolder) {
     for (const auto& e : std::filesystem::directory_iterator(f.folder.Path())) files.push_back(e.path().filename());
     EXPECT_EQ(files, (std::vector<std::string>{"LVL.ini"}));
     EXPECT_FALSE(std::filesystem::exists(f.folder.Path().parent_path() / "LVL.ini"));
+}
+
+// Dots climb a folder only as the whole name "..": any other dots belong to
+// the file's name.
+TEST(OptionsWindow, ClearMapTakesANameWhoseDotsClimbNothing) {
+    OptionsFixture f;
+    for (const std::string name : {"Level.", "a..b", ".", "..x"}) {
+        f.prompts.messages.clear();
+        f.options().txtfilename.Text = name;
+        f.options().cmdclearmap_Click();
+        EXPECT_TRUE(f.prompts.messages.empty()) << name;
+        EXPECT_EQ(f.Read(name, "E55", "T"), "N") << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(f.folder.File("Level..ini")));
 }
 
 TEST(OptionsWindow, ClosingOrExitEndsTheProgram) {

@@ -62,10 +62,12 @@ TEST(AppFolder, BackslashPathsFindFilesWhateverTheCaseOfTheirName) {
     EXPECT_EQ(platform::MapPath(folder.ProgramPath("LEVEL101.ini")), folder.File("LEVEL101.ini"));
 }
 
-TEST(AppFolder, OnlyPlainNamesAreSafeForAuthorsToType) {
-    for (const char* good : {"LEVEL101", "my level", "a.b", "Ebene-2"}) EXPECT_TRUE(platform::IsSafeFileName(good)) << good;
-    for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b", "C:x", "..\\..\\etc", "a\nb"})
-        EXPECT_FALSE(platform::IsSafeFileName(bad)) << bad;
+TEST(AppFolder, OnlyNamesThatStayInTheFolderPass) {
+    for (const char* good : {"LEVEL101", "my level", "a.b", "Ebene-2", "", ".", "Level.", "a..b", "..x", "x.."})
+        EXPECT_TRUE(platform::StaysInAppFolder(good)) << good;
+    for (const char* bad :
+         {"..", "../x", "a/b", "a\\b", "/x", "C:x", "..\\..\\etc", "a\nb", "\x1F", "a\x7F", "\x7F" "b"})
+        EXPECT_FALSE(platform::StaysInAppFolder(bad)) << bad;
 }
 
 TEST(Sound, AMissingFilePlaysTheAlertInstead) {
