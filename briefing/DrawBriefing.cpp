@@ -1,6 +1,7 @@
 #include "briefing/BriefingScript.h"
 #include "briefing/FrmBriefing.h"
 #include "common/Convert.h"
+#include "platform/FileText.h"
 
 namespace briefing {
 
@@ -46,7 +47,10 @@ void FrmBriefing::DrawObjectives() {
     SetTextFont("Arial", kObjectivesSize, kBold, kPlain, kPlain, kBlack);
     TextOut(5, 163, "MISSION OBJECTIVES:");
     int y = 175;
-    for (std::string_view line : script::SplitLines(Objectives)) {
+    // Read as a whole before it is cut into lines: one line alone may look
+    // like UTF-8 in a value that is not.
+    const std::string objectives = platform::FileTextUtf8(Objectives);
+    for (std::string_view line : script::SplitLines(objectives)) {
         TextOut(5, y, std::string(line));
         y += 15;
     }
@@ -57,7 +61,8 @@ void FrmBriefing::DrawNameAndMessage() {
     TextOut(300, 75, LevelName);
     SetTextFont("Arial", kMessageSize, kBold, kPlain, kPlain, kBlack);
     int y = 290;
-    for (std::string_view line : script::SplitLines(TalkText)) {
+    const std::string message = platform::FileTextUtf8(TalkText);
+    for (std::string_view line : script::SplitLines(message)) {
         TextOut(220, y, std::string(line));
         y += 15;
     }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "platform/FileText.h"
+
 namespace platform {
 
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
@@ -49,7 +51,7 @@ void TextOutA(Surface& surface, int x, int y, const std::string& text, const Fon
     const QFont font = MakeFont(fontSpec);
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(colour));
-    painter.drawText(x, y + QFontMetrics(font).ascent(), QString::fromStdString(text));
+    painter.drawText(x, y + QFontMetrics(font).ascent(), FileText(text));
 }
 
 }  // namespace platform

@@ -19,7 +19,8 @@ struct FontSpec {
 int PointsToPixels(double points);
 QFont MakeFont(const FontSpec& spec);
 
-// (x, y) is the top-left corner of the first character cell.
+// (x, y) is the top-left corner of the first character cell; the text is
+// bytes as a file holds them (see FileText).
 void TextOutA(Surface& surface, int x, int y, const std::string& text, const FontSpec& font, std::uint32_t colour);
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 #include "briefing/FrmBEditor.h"
 #include "briefing/qt/BriefingShells.h"
+#include "platform/FileText.h"
 #include "platform/ShellWidgets.h"
 #include "platform/TextOut.h"
 #include "platform/VirtualKeys.h"
@@ -129,7 +130,7 @@ public:
             box->setObjectName(QString("txthero%1").arg(i));
             if (logic.txthero[i].MaxLength > 0) box->setMaxLength(logic.txthero[i].MaxLength);
             connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-                if (Loaded()) forms_.frmbeditor().txthero[i].Text = text.toStdString();
+                if (Loaded()) platform::StoreTyped(forms_.frmbeditor().txthero[i].Text, text);
             });
             texts_.push_back(box);
             tabbed_.emplace(logic.txthero[i].TabIndex, box);
@@ -153,7 +154,7 @@ public:
 
         PlaceWidget(*list_, logic.listCommands);
         QStringList items;
-        for (const std::string& line : logic.listCommands.Items) items << QString::fromStdString(line);
+        for (const std::string& line : logic.listCommands.Items) items << platform::FileText(line);
         bool same = list_->count() == items.size();
         for (int i = 0; same && i < items.size(); ++i) same = list_->item(i)->text() == items[i];
         if (!same) {
@@ -187,7 +188,7 @@ public:
         }
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             PlaceWidget(*texts_[i], logic.txthero[i]);
-            const QString text = QString::fromStdString(logic.txthero[i].Text);
+            const QString text = platform::FileText(logic.txthero[i].Text);
             if (texts_[i]->text() != text) {
                 const QSignalBlocker block(texts_[i]);
                 texts_[i]->setText(text);

@@ -15,6 +15,7 @@
 #include "editor/BossEditorDesign.h"
 #include "editor/FrmBossEditor.h"
 #include "editor/qt/EditorShells.h"
+#include "platform/FileText.h"
 #include "platform/ShellWidgets.h"
 #include "platform/Surface.h"
 
@@ -124,7 +125,7 @@ public:
             auto* box = new QLineEdit(this);
             box->setObjectName(QString("txtgen%1").arg(i));
             connect(box, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-                if (FrmBossEditor* l = Logic()) l->txtgen[i].Text = text.toStdString();
+                if (FrmBossEditor* l = Logic()) platform::StoreTyped(l->txtgen[i].Text, text);
                 platform::FormShell::SyncAll();
             });
             txtgen_[i] = box;
@@ -187,7 +188,7 @@ public:
             const int limit = state.MaxLength > 0 ? state.MaxLength : 32767;
             if (txtgen_[i]->maxLength() != limit) txtgen_[i]->setMaxLength(limit);
             if (txtgen_[i]->isReadOnly() != state.Locked) txtgen_[i]->setReadOnly(state.Locked);
-            const QString text = QString::fromStdString(state.Text);
+            const QString text = platform::FileText(state.Text);
             if (txtgen_[i]->text() != text) txtgen_[i]->setText(text);
         }
         platform::PlaceWidget(*chkBossLevel_, logic->chkBossLevel);
@@ -243,14 +244,14 @@ private:
         const int want = static_cast<int>(state.Items.size());
         int have = BossList_->count();
         auto same = [&](int row) {
-            return BossList_->item(row)->text() == QString::fromStdString(state.Items[static_cast<std::size_t>(row)]);
+            return BossList_->item(row)->text() == platform::FileText(state.Items[static_cast<std::size_t>(row)]);
         };
         if (have > want || (have > 0 && !same(have - 1))) {
             BossList_->clear();
             have = 0;
         }
         for (int row = have; row < want; ++row)
-            BossList_->addItem(QString::fromStdString(state.Items[static_cast<std::size_t>(row)]));
+            BossList_->addItem(platform::FileText(state.Items[static_cast<std::size_t>(row)]));
         if (BossList_->currentRow() != state.ListIndex) BossList_->setCurrentRow(state.ListIndex);
     }
 

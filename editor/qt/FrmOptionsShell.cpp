@@ -19,6 +19,7 @@
 
 #include "editor/FrmOptions.h"
 #include "editor/qt/EditorShells.h"
+#include "platform/FileText.h"
 #include "platform/ShellWidgets.h"
 #include "platform/TextOut.h"
 
@@ -26,7 +27,7 @@ namespace editor {
 
 namespace {
 
-QString Text(const std::string& s) { return QString::fromStdString(s); }
+QString Text(const std::string& s) { return platform::FileText(s); }
 
 using platform::PlaceWidget;
 
@@ -186,10 +187,10 @@ FrmOptionsShell::FrmOptionsShell(Forms& forms) : forms_(forms) {
     // Enter in the box would choose a matching item: it does nothing here.
     c_Type_->lineEdit()->installEventFilter(this);
     connect(c_Type_, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        State().c_Type.Text = text.toStdString();
+        platform::StoreTyped(State().c_Type.Text, text);
     });
     connect(c_Type_, &QComboBox::activated, this, [this](int index) {
-        const std::string text = c_Type_->itemText(index).toStdString();
+        const std::string text = platform::TypedBytes(c_Type_->itemText(index));
         Forward([&text](FrmOptions& o) {
             o.c_Type.Text = text;
             o.c_Type_Click();
@@ -228,7 +229,7 @@ FrmOptionsShell::FrmOptionsShell(Forms& forms) : forms_(forms) {
         binding.widget->setObjectName(binding.name);
         const auto member = binding.box;
         connect(binding.widget, &QLineEdit::textEdited, this,
-                [this, member](const QString& text) { (State().*member).Text = text.toStdString(); });
+                [this, member](const QString& text) { platform::StoreTyped((State().*member).Text, text); });
     }
 
     // Focus order as designed: type, file name, music, length, Clear Map,

@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <memory>
+#include <string>
 
+#include "FileTextCases.h"
 #include "OptionsFixture.h"
 #include "editor/qt/EditorShells.h"
 
@@ -165,5 +167,38 @@ TEST(OptionsShell, TheCloseBoxEndsTheProgram) {
     EXPECT_TRUE(s.forms->ProgramEnding());
     EXPECT_EQ(s.presenter.calls, (std::vector<std::string>{"end"}));
 }
+
+// A level written in UTF-8 or in the older Windows-1252: File > Open shows the
+// letters the file means, and File > Save gives back the same bytes when the
+// author changed nothing; what the author types is kept in UTF-8.
+class OptionsShellFileText : public testing::TestWithParam<testing_support::FileTextCase> {};
+
+TEST_P(OptionsShellFileText, OpenShowsTheLettersAndSaveKeepsTheBytes) {
+    const testing_support::FileTextCase& c = GetParam();
+    const QString text = testing_support::Text(c);
+    ShellFixture s;
+    s.folder.Write("OLD.ini", std::string("[GEN]\r\nMIDI=") + c.bytes + "\r\nTHEME=" + c.bytes + "\r\n");
+    s.prompts.answers.push_back("OLD");
+    s.Item("mnuopen")->trigger();
+    auto* midi = s.Find<QLineEdit>("txtbg");
+    auto* type = s.Find<QComboBox>("c_Type");
+    EXPECT_EQ(midi->text(), text);
+    EXPECT_EQ(type->currentText(), text);
+
+    // A text-edited signal that changes nothing does not re-encode the value.
+    emit midi->textEdited(midi->text());
+    s.Item("mnusave")->trigger();
+    EXPECT_EQ(s.Read("OLD", "GEN", "MIDI"), c.bytes);
+    EXPECT_EQ(s.Read("OLD", "GEN", "THEME"), c.bytes);
+
+    Type(midi, "!");
+    EXPECT_EQ(midi->text(), text + "!");
+    s.Item("mnusave")->trigger();
+    EXPECT_EQ(s.Read("OLD", "GEN", "MIDI"), (text + "!").toStdString());
+    EXPECT_EQ(s.Read("OLD", "GEN", "THEME"), c.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEncodings, OptionsShellFileText, testing::ValuesIn(testing_support::kFileTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
