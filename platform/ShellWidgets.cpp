@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/CaptionFit.h"
+
 namespace platform {
 
 QFont DesignFont(double points, bool bold, QFont base) {
@@ -9,6 +11,11 @@ QFont DesignFont(double points, bool bold, QFont base) {
     base.setPixelSize(PointsToPixels(points));
     base.setBold(bold);
     return base;
+}
+
+void UseDesignFont(QWidget& window) {
+    window.setFont(DesignFont(FontSpec{}.points, false, window.font()));
+    FitCaptionsOf(window);
 }
 
 void PlaceWidget(QWidget& widget, const Control& control) {

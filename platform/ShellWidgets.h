@@ -14,6 +14,11 @@ namespace platform {
 // family comes last.
 QFont DesignFont(double points = FontSpec{}.points, bool bold = false, QFont base = QFont());
 
+// Gives window the design font, which its controls take unless they were
+// given one of their own, and keeps every control's caption readable in its
+// box in whatever font it is shown.
+void UseDesignFont(QWidget& window);
+
 // Puts widget where the control stands, shown and enabled as the control is.
 void PlaceWidget(QWidget& widget, const Control& control);
 

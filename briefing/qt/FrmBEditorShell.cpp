@@ -54,7 +54,6 @@ public:
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
         setFixedSize(FrmBEditor::kScaleWidth, FrmBEditor::kScaleHeight);
-        setFont(DesignFont());
 
         // Drawn first, so that every other control lies above them.
         for (std::size_t i = 0; i < logic.char_.size(); ++i) {
