@@ -18,6 +18,15 @@ void UseDesignFont(QWidget& window) {
     FitCaptionsOf(window);
 }
 
+void SetControlColours(QWidget& control, std::uint32_t foreColour, std::uint32_t backColour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(foreColour));
+    palette.setColor(QPalette::Window, QColor::fromRgb(backColour));
+    control.setPalette(palette);
+    control.setBackgroundRole(QPalette::Window);
+    control.setAutoFillBackground(true);
+}
+
 void PlaceWidget(QWidget& widget, const Control& control) {
     const QRect place(control.Left, control.Top, control.Width, control.Height);
     if (widget.geometry() != place) widget.setGeometry(place);
