@@ -81,7 +81,9 @@ protected:
         if (event->type() == QEvent::ChildAdded) {
             Watch(*static_cast<QChildEvent*>(event)->child());
         } else if (event->type() == QEvent::Paint) {
-            Fit(*static_cast<QWidget*>(watched));
+            // Dialogs the window opens lay out their own captions.
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window() == parent()) Fit(*widget);
         }
         return false;
     }

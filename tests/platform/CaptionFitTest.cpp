@@ -98,6 +98,13 @@ TEST(CaptionFit, AWindowFitsItsControlsWhenTheirCaptionsChange) {
     box->setGeometry(0, 0, 200, 17);
     window.grab();
     EXPECT_EQ(Stretch(box->font()), 100) << "a wider box needs no narrowing";
+
+    // A dialog the window opens lays its captions out itself.
+    QWidget dialog(&window, Qt::Dialog);
+    auto* question = new QLabel("Insert file name", &dialog);
+    question->setGeometry(0, 0, 30, 17);
+    dialog.grab();
+    EXPECT_EQ(Stretch(question->font()), 100);
 }
 
 }  // namespace
