@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/ShellWidgets.h"
+
 namespace platform {
 
 namespace {
@@ -12,7 +14,10 @@ std::vector<FormShell*>& LiveShells() {
 }
 }  // namespace
 
-FormShell::FormShell(QWidget* parent) : QWidget(parent) { LiveShells().push_back(this); }
+FormShell::FormShell(QWidget* parent) : QWidget(parent) {
+    LiveShells().push_back(this);
+    UseDesignFont(*this);
+}
 
 FormShell::~FormShell() {
     auto& shells = LiveShells();

@@ -2,7 +2,8 @@
 // The base of every window's Qt shell: a widget that shows its window's plain
 // state and forwards events to the window's logic. A handler can change the
 // state of any window, so after forwarding an event a shell calls SyncAll,
-// which brings every live shell up to date.
+// which brings every live shell up to date. Every shell shows its controls in
+// the design font, their captions fitted to their boxes.
 #include <QWidget>
 
 namespace platform {

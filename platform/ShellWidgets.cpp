@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/CaptionFit.h"
+
 namespace platform {
 
 QFont DesignFont(double points, bool bold, QFont base) {
@@ -9,6 +11,20 @@ QFont DesignFont(double points, bool bold, QFont base) {
     base.setPixelSize(PointsToPixels(points));
     base.setBold(bold);
     return base;
+}
+
+void UseDesignFont(QWidget& window) {
+    window.setFont(DesignFont(FontSpec{}.points, false, window.font()));
+    FitCaptionsOf(window);
+}
+
+void SetControlColours(QWidget& control, std::uint32_t foreColour, std::uint32_t backColour) {
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(foreColour));
+    palette.setColor(QPalette::Window, QColor::fromRgb(backColour));
+    control.setPalette(palette);
+    control.setBackgroundRole(QPalette::Window);
+    control.setAutoFillBackground(true);
 }
 
 void PlaceWidget(QWidget& widget, const Control& control) {

@@ -14,6 +14,16 @@ namespace platform {
 // family comes last.
 QFont DesignFont(double points = FontSpec{}.points, bool bold = false, QFont base = QFont());
 
+// Gives window the design font, which its controls take unless they were
+// given one of their own, and keeps every control's caption readable in its
+// box in whatever font it is shown.
+void UseDesignFont(QWidget& window);
+
+// Shows a control's text and the ground behind it in the designed colours.
+// Buttons and check boxes fill their ground from the palette's button role,
+// so the window role alone would leave them on the style's grey.
+void SetControlColours(QWidget& control, std::uint32_t foreColour, std::uint32_t backColour);
+
 // Puts widget where the control stands, shown and enabled as the control is.
 void PlaceWidget(QWidget& widget, const Control& control);
 

@@ -55,7 +55,6 @@ public:
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                        Qt::MSWindowsFixedSizeDialogHint);
         setFixedSize(FrmBEditor::kScaleWidth, FrmBEditor::kScaleHeight);
-        setFont(DesignFont());
 
         // Drawn first, so that every other control lies above them.
         for (std::size_t i = 0; i < logic.char_.size(); ++i) {
@@ -114,11 +113,7 @@ public:
         for (std::size_t i = 0; i < logic.chkHero.size(); ++i) {
             auto* box = new QCheckBox(QString::fromStdString(logic.chkHero[i].Caption), this);
             box->setObjectName(QString("chkHero%1").arg(i));
-            QPalette palette = box->palette();
-            palette.setColor(QPalette::WindowText, QColor::fromRgb(FrmBEditor::kCheckForeColor));
-            palette.setColor(QPalette::Window, QColor::fromRgb(FrmBEditor::kCheckBackColor));
-            box->setPalette(palette);
-            box->setAutoFillBackground(true);
+            platform::SetControlColours(*box, FrmBEditor::kCheckForeColor, FrmBEditor::kCheckBackColor);
             connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
                 if (Loaded()) forms_.frmbeditor().chkHero[i].Value = on ? 1 : 0;
             });

@@ -69,7 +69,6 @@ public:
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
         setFixedSize(FrmCampaign::kScaleWidth, FrmCampaign::kScaleHeight);
-        setFont(DesignFont());
 
         for (std::size_t i = 0; i < logic.imgtank.size(); ++i) {
             auto* view = new PictureView(logic.imgtank[i], this);

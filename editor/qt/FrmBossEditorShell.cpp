@@ -133,11 +133,7 @@ public:
 
         chkBossLevel_ = new QCheckBox(this);
         chkBossLevel_->setObjectName("chkBossLevel");
-        chkBossLevel_->setAutoFillBackground(true);
-        QPalette box = chkBossLevel_->palette();
-        box.setColor(QPalette::Window, ToQColor(logic.BackColor));
-        box.setColor(QPalette::WindowText, ToQColor(boss_design::kLabelColor));
-        chkBossLevel_->setPalette(box);
+        platform::SetControlColours(*chkBossLevel_, boss_design::kLabelColor, logic.BackColor);
         connect(chkBossLevel_, &QCheckBox::clicked, this, [this](bool checked) {
             if (FrmBossEditor* l = Logic()) l->chkBossLevel.Value = checked ? 1 : 0;
             platform::FormShell::SyncAll();

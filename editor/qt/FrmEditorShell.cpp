@@ -4,6 +4,7 @@
 // them: enemy images, the cursor image and the labels take their own, shapes
 // take none, so a press there reaches the window itself.
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,7 +14,6 @@
 #include "editor/FrmEditor.h"
 #include "editor/qt/EditorShells.h"
 #include "platform/ShellWidgets.h"
-#include "platform/TextOut.h"
 
 namespace editor {
 
@@ -50,14 +50,32 @@ void DrawImage(QPainter& painter, const platform::ImageControl& image) {
     if (image.Visible && image.Picture) painter.drawImage(QPoint(image.Left, image.Top), image.Picture->Image());
 }
 
-void DrawLabel(QPainter& painter, const platform::LabelControl& label) {
-    if (!label.Visible) return;
-    const QRect place = Rect(label);
-    if (!label.BackTransparent) painter.fillRect(place, QColor::fromRgba(label.BackColor));
-    painter.setPen(QColor::fromRgba(label.ForeColor));
-    // One line from the label's corner: a caption a little wider than its
-    // box in this font is shown whole rather than wrapped out of sight.
-    painter.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(label.Caption));
+// A label is drawn in its place among the drawn controls, so it is a widget
+// that never shows itself: the window paints it. Being a widget, it shows its
+// caption as every window's labels do, fitted to its box.
+QLabel* MakeDrawnLabel(QWidget& window, const char* name) {
+    auto* label = new QLabel(&window);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->hide();
+    return label;
+}
+
+void SyncDrawnLabel(QLabel& widget, const platform::LabelControl& label) {
+    widget.setGeometry(Rect(label));
+    const QString caption = QString::fromStdString(label.Caption);
+    if (widget.text() != caption) widget.setText(caption);
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(label.ForeColor));
+    palette.setColor(QPalette::Window, QColor::fromRgba(label.BackColor));
+    if (widget.palette() != palette) widget.setPalette(palette);
+    widget.setAutoFillBackground(!label.BackTransparent);
+}
+
+void DrawLabel(QPainter& painter, QLabel& widget, const platform::LabelControl& label) {
+    // Its own ground only when it fills it: a transparent label shows what
+    // was drawn beneath it.
+    if (label.Visible) widget.render(&painter, widget.pos(), QRegion(), QWidget::DrawChildren);
 }
 
 class FrmEditorShell final : public platform::FormShell {
@@ -83,6 +101,8 @@ private:
 
     Forms& forms_;
     QScrollBar* map_pos_ = nullptr;
+    QLabel* lblcurrentpos_ = nullptr;
+    QLabel* lblcurpos_ = nullptr;
     int pressedEnemy_ = -1;  // the image a left press began on
 };
 
@@ -96,9 +116,8 @@ FrmEditorShell::FrmEditorShell(Forms& forms) : forms_(forms) {
     setFixedSize(FrmEditor::kDrawingWidth, FrmEditor::kDrawingHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The labels were laid out for the small dialog font (8 points at 96
-    // dots per inch); a larger one would not fit "Current Position:".
-    setFont(platform::DesignFont(platform::FontSpec{}.points, false, font()));
+    lblcurrentpos_ = MakeDrawnLabel(*this, "lblcurrentpos");
+    lblcurpos_ = MakeDrawnLabel(*this, "lblcurpos");
 
     map_pos_ = new QScrollBar(Qt::Horizontal, this);
     map_pos_->setObjectName("map_pos");
@@ -131,6 +150,8 @@ void FrmEditorShell::SyncFromState() {
         const QSignalBlocker block(map_pos_);
         platform::ShowScrollBar(*map_pos_, state.map_pos);
     }
+    SyncDrawnLabel(*lblcurrentpos_, state.lblcurrentpos);
+    SyncDrawnLabel(*lblcurpos_, state.lblcurpos);
     update();
 }
 
@@ -144,8 +165,8 @@ void FrmEditorShell::paintEvent(QPaintEvent*) {
     // Back to front.
     DrawShape(painter, state.shpsand, Rect(state.shpsand));
     for (const auto& image : state.enemy) DrawImage(painter, image);
-    DrawLabel(painter, state.lblcurrentpos);
-    DrawLabel(painter, state.lblcurpos);
+    DrawLabel(painter, *lblcurrentpos_, state.lblcurrentpos);
+    DrawLabel(painter, *lblcurpos_, state.lblcurpos);
     DrawImage(painter, state.imgcursel);
     DrawShape(painter, state.shpbacklimit, Rect(state.shpbacklimit));
     const platform::ShapeControl& fill = state.shplimit;

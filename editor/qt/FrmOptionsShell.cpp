@@ -156,9 +156,6 @@ FrmOptionsShell::FrmOptionsShell(Forms& forms) : forms_(forms) {
     area_ = new DrawingArea(this, forms_);
     area_->setObjectName("drawingArea");
     area_->setGeometry(0, barHeight, FrmOptions::kScaleWidth, FrmOptions::kScaleHeight);
-    // The controls were laid out for the small dialog font (8 points at 96
-    // dots per inch): a larger one would not fit their designed sizes.
-    area_->setFont(platform::DesignFont(platform::FontSpec{}.points, false, area_->font()));
     setFixedSize(FrmOptions::kScaleWidth, barHeight + FrmOptions::kScaleHeight);
 
     // Pictures first and labels over them, then the controls that take the

@@ -8,6 +8,7 @@
 #include "game/FrmSprite.h"
 #include "game/GameWindowDesign.h"
 #include "game/qt/QtGameHost.h"
+#include "platform/ShellWidgets.h"
 #include "platform/TextOut.h"
 #include "platform/VirtualKeys.h"
 
@@ -21,6 +22,7 @@ GameWindow::GameWindow(FrmSprite& logic, QtGameHost& host) : logic_(logic), host
     setFixedSize(FrmSprite::kScaleWidth, FrmSprite::kScaleHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    platform::UseDesignFont(*this);
 
     for (const LabelDesign& d : kGameLabels) {
         auto* label = new QLabel(QString::fromUtf8(d.caption), this);

@@ -58,6 +58,13 @@ TEST(BossEditorWindow, OpensFromTheLevelMenuAndACommandAnsweredByKeyWritesItsSec
     AnswerPrompt({program.Game(), options, boss}, "5");
     ASSERT_TRUE(program.WaitForText("bossrun.ini", "[BOSS1]\r\nT=1\r\nSPEED=5\r\n")) << program.ReadFile("bossrun.ini").toStdString();
 
+    // For the README: "X1" (344, 256), then a click on the boss picture
+    // (240, 296) shows its x under "Current X1:".
+    ClickIn(boss, 344 + 12, 256 + 8);
+    ClickIn(boss, 240 + 37, 296 + 12);
+    MoveMouse(boss, 500, 480);
+    Document(boss, "boss-editor.png");
+
     // "Save" (8, 456, 89 x 25) counts the one command.
     ClickIn(boss, 8 + 40, 456 + 12);
     EXPECT_TRUE(program.WaitForText("bossrun.ini", "BOSSTOTAL=1\r\n"));
