@@ -3,6 +3,10 @@
 // state and forwards events to the window's logic. A handler can change the
 // state of any window, so after forwarding an event a shell calls SyncAll,
 // which brings every live shell up to date.
+//
+// Once the program ends, every window goes: from then on a shell lets itself
+// be closed and its window's own close handling no longer runs (the campaign
+// window's, for one, would go back to the game and refuse).
 #include <QWidget>
 
 namespace platform {
@@ -17,6 +21,14 @@ public:
     virtual void SyncFromState() = 0;
 
     static void SyncAll();
+    // Every live shell from now on closes without asking its window.
+    static void ProgramEnds();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool programEnds_ = false;
 };
 
 }  // namespace platform

@@ -60,7 +60,11 @@ void QtPresenter::OnUnload(FormId form) {
     }
 }
 
-void QtPresenter::OnEndProgram() { host_.Quit(); }
+// Ending closes every window; none may refuse or act on its close.
+void QtPresenter::OnEndProgram() {
+    platform::FormShell::ProgramEnds();
+    host_.Quit();
+}
 
 void QtPresenter::Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 

@@ -72,6 +72,23 @@ QString Geometry(const QString& window) { return Tool("xdotool", {"getwindowgeom
 
 void Activate(const QString& window) { Tool("xdotool", {"windowactivate", "--sync", window}); }
 
+void KeyIn(const QString& window, const QString& keys) {
+    Activate(window);
+    Key(keys, 80);
+}
+
+void AnswerPrompt(const QStringList& windows, const QString& text) {
+    WaitUntil(
+        [&] {
+            const QString active = ActiveWindow();
+            return !active.isEmpty() && !windows.contains(active);
+        },
+        5000);
+    Pause(200);
+    Type(text, 60);
+    Key("Return");
+}
+
 void Key(const QString& keys, int delayMs) {
     Tool("xdotool", QStringList{"key", "--delay", QString::number(delayMs)} + keys.split(' ', Qt::SkipEmptyParts));
 }

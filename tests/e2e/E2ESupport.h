@@ -40,6 +40,11 @@ QString ActiveWindow();
 QString Geometry(const QString& window);
 
 void Activate(const QString& window);
+// Activates window and presses keys there.
+void KeyIn(const QString& window, const QString& keys);
+// Types into the input box that opens over the program's windows: waits until
+// a window other than those has the keyboard, then types and presses Enter.
+void AnswerPrompt(const QStringList& windows, const QString& text);
 // Keys separated by blanks, pressed in turn.
 void Key(const QString& keys, int delayMs = 60);
 void KeyDown(const QString& key);
