@@ -1,7 +1,9 @@
 #include "app/qt/QtPresenter.h"
 
+#include <QWindow>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "briefing/qt/BriefingShells.h"
 #include "editor/qt/EditorShells.h"
@@ -41,17 +43,27 @@ void QtPresenter::OnShow(FormId form) {
     }
     if (!widget) return;
     platform::FormShell::SyncAll();
+    // A window manager places a window shown again as if it were new unless
+    // the window asks for a place, so a hidden window asks for where it was;
+    // through its native window, as moving the widget to where the widget
+    // already stands asks for nothing.
+    if (const std::optional<QPoint> at = std::exchange(hiddenAt_[Slot(form)], std::nullopt))
+        widget->windowHandle()->setPosition(*at);
     widget->show();
     widget->raise();
     widget->activateWindow();
 }
 
 void QtPresenter::OnHide(FormId form) {
-    if (QWidget* widget = Widget(form)) widget->hide();
+    QWidget* widget = Widget(form);
+    if (!widget || !widget->isVisible()) return;
+    hiddenAt_[Slot(form)] = widget->geometry().topLeft();
+    widget->hide();
 }
 
 void QtPresenter::OnUnload(FormId form) {
     if (form == FormId::frmsprite) return;
+    hiddenAt_[Slot(form)].reset();
     if (platform::FormShell* shell = shells_[Slot(form)].data()) {
         shells_[Slot(form)] = nullptr;
         shell->hide();

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,10 @@ bool Viewable(const QString& window);
 QString ActiveWindow();
 // xdotool's "getwindowgeometry --shell" lines (WIDTH=…, HEIGHT=…).
 QString Geometry(const QString& window);
+// Where the window's drawing area stands on the screen.
+QPoint Position(const QString& window);
+// The window manager's windows from the bottom to the top.
+QStringList Stacking();
 
 void Activate(const QString& window);
 // Activates window and presses keys there.
