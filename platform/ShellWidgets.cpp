@@ -1,6 +1,9 @@
 #include "platform/ShellWidgets.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 
 namespace platform {
 
@@ -9,6 +12,27 @@ QFont DesignFont(double points, bool bold, QFont base) {
     base.setPixelSize(PointsToPixels(points));
     base.setBold(bold);
     return base;
+}
+
+namespace {
+QPointer<QWidget>& ShownInFront() {
+    static QPointer<QWidget> window;
+    return window;
+}
+}  // namespace
+
+void ShowInFront(QWidget& window) {
+    static const QMetaObject::Connection forget =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [] { ShownInFront() = nullptr; });
+    window.show();
+    window.raise();
+    window.activateWindow();
+    ShownInFront() = &window;
+}
+
+QWidget* BoxOwner() {
+    QWidget* shown = ShownInFront().data();
+    return shown && shown->isVisible() ? shown : QApplication::activeWindow();
 }
 
 void PlaceWidget(QWidget& widget, const Control& control) {

@@ -8,6 +8,7 @@
 #include "briefing/qt/BriefingShells.h"
 #include "editor/qt/EditorShells.h"
 #include "game/qt/QtGameHost.h"
+#include "platform/ShellWidgets.h"
 
 namespace app {
 
@@ -49,9 +50,7 @@ void QtPresenter::OnShow(FormId form) {
     // already stands asks for nothing.
     if (const std::optional<QPoint> at = std::exchange(hiddenAt_[Slot(form)], std::nullopt))
         widget->windowHandle()->setPosition(*at);
-    widget->show();
-    widget->raise();
-    widget->activateWindow();
+    platform::ShowInFront(*widget);
 }
 
 void QtPresenter::OnHide(FormId form) {
