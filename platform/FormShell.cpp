@@ -1,5 +1,6 @@
 #include "platform/FormShell.h"
 
+#include <QCloseEvent>
 #include <algorithm>
 #include <vector>
 
@@ -31,6 +32,18 @@ void FormShell::SyncAll() {
     for (FormShell* shell : shells) {
         if (std::find(LiveShells().begin(), LiveShells().end(), shell) != LiveShells().end()) shell->SyncFromState();
     }
+}
+
+void FormShell::ProgramEnds() {
+    for (FormShell* shell : LiveShells()) shell->programEnds_ = true;
+}
+
+bool FormShell::event(QEvent* event) {
+    if (event->type() == QEvent::Close && programEnds_) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 }  // namespace platform

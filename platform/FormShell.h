@@ -4,6 +4,10 @@
 // state of any window, so after forwarding an event a shell calls SyncAll,
 // which brings every live shell up to date. Every shell shows its controls in
 // the design font, their captions fitted to their boxes.
+//
+// Once the program ends, every window goes: from then on a shell lets itself
+// be closed and its window's own close handling no longer runs (the campaign
+// window's, for one, would go back to the game and refuse).
 #include <QWidget>
 
 namespace platform {
@@ -18,6 +22,14 @@ public:
     virtual void SyncFromState() = 0;
 
     static void SyncAll();
+    // Every live shell from now on closes without asking its window.
+    static void ProgramEnds();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool programEnds_ = false;
 };
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 #include "platform/Prompts.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+
+#include "platform/ShellWidgets.h"
 
 namespace platform {
 
@@ -13,18 +14,18 @@ class QtDialogPrompts final : public Prompts {
 public:
     std::string InputBox(const std::string& prompt) override {
         bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), kTitle,
-                                                   QString::fromStdString(prompt), QLineEdit::Normal, {}, &ok);
+        const QString text =
+            QInputDialog::getText(BoxOwner(), kTitle, QString::fromStdString(prompt), QLineEdit::Normal, {}, &ok);
         return ok ? text.toStdString() : std::string();
     }
     void MsgBox(const std::string& message) override {
-        QMessageBox::information(QApplication::activeWindow(), kTitle, QString::fromStdString(message));
+        QMessageBox::information(BoxOwner(), kTitle, QString::fromStdString(message));
     }
     // The program's one Yes/No question (File > Open's) carries its own
     // title and no icon.
     bool AskYesNo(const std::string& message) override {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Yes/No?"), QString::fromStdString(message),
-                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                        QMessageBox::Yes | QMessageBox::No, BoxOwner());
         return box.exec() == QMessageBox::Yes;
     }
 };

@@ -1,6 +1,9 @@
 #include "platform/ShellWidgets.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 
 #include "platform/CaptionFit.h"
 
@@ -25,6 +28,27 @@ void SetControlColours(QWidget& control, std::uint32_t foreColour, std::uint32_t
     control.setPalette(palette);
     control.setBackgroundRole(QPalette::Window);
     control.setAutoFillBackground(true);
+}
+
+namespace {
+QPointer<QWidget>& ShownInFront() {
+    static QPointer<QWidget> window;
+    return window;
+}
+}  // namespace
+
+void ShowInFront(QWidget& window) {
+    static const QMetaObject::Connection forget =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [] { ShownInFront() = nullptr; });
+    window.show();
+    window.raise();
+    window.activateWindow();
+    ShownInFront() = &window;
+}
+
+QWidget* BoxOwner() {
+    QWidget* shown = ShownInFront().data();
+    return shown && shown->isVisible() ? shown : QApplication::activeWindow();
 }
 
 void PlaceWidget(QWidget& widget, const Control& control) {

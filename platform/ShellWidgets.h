@@ -24,6 +24,17 @@ void UseDesignFont(QWidget& window);
 // so the window role alone would leave them on the style's grey.
 void SetControlColours(QWidget& control, std::uint32_t foreColour, std::uint32_t backColour);
 
+// Shows window in front of the program's other windows, with the keyboard.
+// The window system grants the keyboard later, so until it reports another
+// active window, boxes open over this one (BoxOwner).
+void ShowInFront(QWidget& window);
+
+// The window a message or input box opens over: the one last shown in front
+// while the window system has not yet reported the change, else the active
+// window. A box over the window still reported active would lift that window
+// over the one just shown.
+QWidget* BoxOwner();
+
 // Puts widget where the control stands, shown and enabled as the control is.
 void PlaceWidget(QWidget& widget, const Control& control);
 

@@ -1,11 +1,14 @@
 #include "app/qt/QtPresenter.h"
 
+#include <QWindow>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "briefing/qt/BriefingShells.h"
 #include "editor/qt/EditorShells.h"
 #include "game/qt/QtGameHost.h"
+#include "platform/ShellWidgets.h"
 
 namespace app {
 
@@ -41,17 +44,25 @@ void QtPresenter::OnShow(FormId form) {
     }
     if (!widget) return;
     platform::FormShell::SyncAll();
-    widget->show();
-    widget->raise();
-    widget->activateWindow();
+    // A window manager places a window shown again as if it were new unless
+    // the window asks for a place, so a hidden window asks for where it was;
+    // through its native window, as moving the widget to where the widget
+    // already stands asks for nothing.
+    if (const std::optional<QPoint> at = std::exchange(hiddenAt_[Slot(form)], std::nullopt))
+        widget->windowHandle()->setPosition(*at);
+    platform::ShowInFront(*widget);
 }
 
 void QtPresenter::OnHide(FormId form) {
-    if (QWidget* widget = Widget(form)) widget->hide();
+    QWidget* widget = Widget(form);
+    if (!widget || !widget->isVisible()) return;
+    hiddenAt_[Slot(form)] = widget->geometry().topLeft();
+    widget->hide();
 }
 
 void QtPresenter::OnUnload(FormId form) {
     if (form == FormId::frmsprite) return;
+    hiddenAt_[Slot(form)].reset();
     if (platform::FormShell* shell = shells_[Slot(form)].data()) {
         shells_[Slot(form)] = nullptr;
         shell->hide();
@@ -60,7 +71,11 @@ void QtPresenter::OnUnload(FormId form) {
     }
 }
 
-void QtPresenter::OnEndProgram() { host_.Quit(); }
+// Ending closes every window; none may refuse or act on its close.
+void QtPresenter::OnEndProgram() {
+    platform::FormShell::ProgramEnds();
+    host_.Quit();
+}
 
 void QtPresenter::Sleep(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 

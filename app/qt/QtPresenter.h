@@ -1,8 +1,10 @@
 #pragma once
 // Shows the windows of the running program: makes each window's Qt shell the
 // first time it is shown, hides it, destroys it when the window is unloaded.
+#include <QPoint>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 #include "app/FormPresenter.h"
 #include "platform/FormShell.h"
@@ -33,6 +35,8 @@ private:
     game::QtGameHost& host_;
     Forms* forms_ = nullptr;
     std::array<QPointer<platform::FormShell>, 7> shells_{};
+    // Where each hidden window's drawing area stood on the screen.
+    std::array<std::optional<QPoint>, 7> hiddenAt_{};
 };
 
 }  // namespace app

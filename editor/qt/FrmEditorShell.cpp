@@ -237,7 +237,7 @@ void FrmEditorShell::mouseMoveEvent(QMouseEvent* event) {
 // The close box ends the program, as the window's unload does.
 void FrmEditorShell::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (forms_.ProgramEnding() || !forms_.Loaded(FormId::frmeditor)) return;
+    if (!forms_.Loaded(FormId::frmeditor)) return;
     std::int16_t cancel = 0;
     State().Form_Unload(cancel);
 }

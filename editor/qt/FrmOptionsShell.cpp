@@ -320,7 +320,7 @@ bool FrmOptionsShell::eventFilter(QObject* watched, QEvent* event) {
 // The close box ends the program, as the window's unload does.
 void FrmOptionsShell::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (!forms_.ProgramEnding()) State().Form_Unload();
+    State().Form_Unload();
 }
 
 }  // namespace

@@ -8,26 +8,6 @@ namespace {
 
 using namespace e2e;
 
-// Activates window and presses keys there.
-void KeyIn(const QString& window, const QString& keys) {
-    Activate(window);
-    Key(keys, 80);
-}
-
-// Types into the input box that opens over the program's windows: waits until
-// a window other than those has the keyboard, then types.
-void AnswerPrompt(const QStringList& windows, const QString& text) {
-    WaitUntil(
-        [&] {
-            const QString active = ActiveWindow();
-            return !active.isEmpty() && !windows.contains(active);
-        },
-        5000);
-    Pause(200);
-    Type(text, 60);
-    Key("Return");
-}
-
 void ClickIn(const QString& window, int x, int y) {
     Activate(window);
     Click(window, x, y);

@@ -70,7 +70,42 @@ QString ActiveWindow() { return Tool("xdotool", {"getactivewindow"}); }
 
 QString Geometry(const QString& window) { return Tool("xdotool", {"getwindowgeometry", "--shell", window}); }
 
+QPoint Position(const QString& window) {
+    QPoint at(-1, -1);
+    for (const QString& line : Geometry(window).split('\n')) {
+        if (line.startsWith("X=")) at.setX(line.mid(2).toInt());
+        if (line.startsWith("Y=")) at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
+QStringList Stacking() {
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400006, 0x400010"
+    const QString list = Tool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section('#', 1);
+    QStringList windows;
+    for (const QString& id : list.split(',', Qt::SkipEmptyParts))
+        windows << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    return windows;
+}
+
 void Activate(const QString& window) { Tool("xdotool", {"windowactivate", "--sync", window}); }
+
+void KeyIn(const QString& window, const QString& keys) {
+    Activate(window);
+    Key(keys, 80);
+}
+
+void AnswerPrompt(const QStringList& windows, const QString& text) {
+    WaitUntil(
+        [&] {
+            const QString active = ActiveWindow();
+            return !active.isEmpty() && !windows.contains(active);
+        },
+        5000);
+    Pause(200);
+    Type(text, 60);
+    Key("Return");
+}
 
 void Key(const QString& keys, int delayMs) {
     Tool("xdotool", QStringList{"key", "--delay", QString::number(delayMs)} + keys.split(' ', Qt::SkipEmptyParts));

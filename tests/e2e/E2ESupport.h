@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -38,8 +39,17 @@ bool Viewable(const QString& window);
 QString ActiveWindow();
 // xdotool's "getwindowgeometry --shell" lines (WIDTH=…, HEIGHT=…).
 QString Geometry(const QString& window);
+// Where the window's drawing area stands on the screen.
+QPoint Position(const QString& window);
+// The window manager's windows from the bottom to the top.
+QStringList Stacking();
 
 void Activate(const QString& window);
+// Activates window and presses keys there.
+void KeyIn(const QString& window, const QString& keys);
+// Types into the input box that opens over the program's windows: waits until
+// a window other than those has the keyboard, then types and presses Enter.
+void AnswerPrompt(const QStringList& windows, const QString& text);
 // Keys separated by blanks, pressed in turn.
 void Key(const QString& keys, int delayMs = 60);
 void KeyDown(const QString& key);
