@@ -54,7 +54,8 @@ TEST(GameWindow, TheSecondShiftF1StartsTheGameAndTheArrowMovesTheTank) {
     Program game({{"LEVEL101.ini", EmptyLevel()}});
     ASSERT_TRUE(game.Started()) << "no window titled Zentrob appeared";
     Activate(game.Game());
-    const QImage before = Grab(game.Game());
+    // The first paint may still be on its way when the window appears.
+    const QImage before = GrabUntilStill(game.Game(), 100, 5000).second;
     Key("shift+F1");  // clears the start toggle: nothing moves yet
     Pause(400);
     EXPECT_EQ(Grab(game.Game()), before);
