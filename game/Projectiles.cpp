@@ -6,7 +6,6 @@
 
 namespace game {
 
-using platform::BitBlt;
 using platform::RasterOp;
 using platform::Surface;
 
@@ -14,13 +13,8 @@ namespace {
 
 void DrawMasked(Surface& screen, const Sprite& at, int w, int h, const Surface* mask, const Surface* picture) {
     // A missing picture skips only its own draw.
-    if (mask && picture) {
-        platform::MaskedBlt(screen, at.X, at.Y, w, h, *mask, at.FrameX, at.FrameY, *picture, at.FrameX, at.FrameY,
-                            RasterOp::SrcPaint);
-        return;
-    }
-    if (mask) BitBlt(screen, at.X, at.Y, w, h, *mask, at.FrameX, at.FrameY, RasterOp::SrcAnd);
-    if (picture) BitBlt(screen, at.X, at.Y, w, h, *picture, at.FrameX, at.FrameY, RasterOp::SrcPaint);
+    platform::MaskedBlt(screen, at.X, at.Y, w, h, mask, at.FrameX, at.FrameY, picture, at.FrameX, at.FrameY,
+                        RasterOp::SrcPaint);
 }
 
 }  // namespace

@@ -73,16 +73,8 @@ void FrmSprite::DrawTank() {
 
     // While cloaked the mask row lies below the one-row mask sheet and masks
     // nothing: the tank is only ORed onto the scene.
-    const platform::Surface* mask = frmimages.tank(1);
-    const platform::Surface* picture = frmimages.tank(2);
-    if (mask && picture) {
-        MaskedBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, *picture, TankFrameX,
-                  TankFrameY, RasterOp::SrcPaint);
-        return;
-    }
-    if (mask) BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *mask, TankFrameX, CloakRow, RasterOp::SrcAnd);
-    if (picture)
-        BitBlt(screen, TankX, TankY, TankWidth, TankHeight, *picture, TankFrameX, TankFrameY, RasterOp::SrcPaint);
+    MaskedBlt(screen, TankX, TankY, TankWidth, TankHeight, frmimages.tank(1), TankFrameX, CloakRow, frmimages.tank(2),
+              TankFrameX, TankFrameY, RasterOp::SrcPaint);
 }
 
 }  // namespace game

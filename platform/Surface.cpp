@@ -285,4 +285,14 @@ void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, in
     }
 }
 
+void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface* mask, int mx, int my, const Surface* picture,
+               int px, int py, RasterOp pictureOp) {
+    if (mask && picture) {
+        MaskedBlt(dst, x, y, w, h, *mask, mx, my, *picture, px, py, pictureOp);
+        return;
+    }
+    if (mask) BitBlt(dst, x, y, w, h, *mask, mx, my, RasterOp::SrcAnd);
+    if (picture) BitBlt(dst, x, y, w, h, *picture, px, py, pictureOp);
+}
+
 }  // namespace platform

@@ -62,4 +62,9 @@ QRect BitBltArea(const Surface& dst, int x, int y, int w, int h, const Surface& 
 void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, int mx, int my, const Surface& picture,
                int px, int py, RasterOp pictureOp);
 
+// The same with either source missing: a missing source skips only its own
+// transfer.
+void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface* mask, int mx, int my, const Surface* picture,
+               int px, int py, RasterOp pictureOp);
+
 }  // namespace platform
