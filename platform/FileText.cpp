@@ -46,13 +46,30 @@ std::size_t SequenceLength(unsigned char b) {
     return 0;
 }
 
-// The number of bytes of a UTF-8 sequence begun at the end of bytes but not
-// finished: a lead byte followed by fewer continuation bytes than it needs.
+// Whether second may follow lead in a UTF-8 letter. A few leads narrow the
+// continuation range so that no letter is spelled longer than it must be, or
+// lies among the surrogates or beyond U+10FFFF.
+bool CanFollow(unsigned char lead, unsigned char second) {
+    switch (lead) {
+    case 0xE0: return second >= 0xA0 && second <= 0xBF;
+    case 0xED: return second >= 0x80 && second <= 0x9F;
+    case 0xF0: return second >= 0x90 && second <= 0xBF;
+    case 0xF4: return second >= 0x80 && second <= 0x8F;
+    default: return (second & 0xC0) == 0x80;
+    }
+}
+
+// The number of bytes of a UTF-8 letter begun at the end of bytes but not
+// finished: a lead byte followed by fewer continuation bytes than it needs,
+// which together still begin a letter UTF-8 allows.
 std::size_t UnfinishedSequence(std::string_view bytes) {
     for (std::size_t n = 1; n <= 3 && n <= bytes.size(); ++n) {
-        const auto b = static_cast<unsigned char>(bytes[bytes.size() - n]);
+        const std::size_t at = bytes.size() - n;
+        const auto b = static_cast<unsigned char>(bytes[at]);
         if ((b & 0xC0) == 0x80) continue;
-        return SequenceLength(b) > n ? n : 0;
+        if (SequenceLength(b) <= n) return 0;
+        if (n >= 2 && !CanFollow(b, static_cast<unsigned char>(bytes[at + 1]))) return 0;
+        return n;
     }
     return 0;
 }
