@@ -41,6 +41,13 @@ QFont MakeFont(const FontSpec& spec) {
     font.setPixelSize(PointsToPixels(spec.points));
     font.setBold(spec.bold || mapped.heavy);
     font.setStyleStrategy(QFont::NoAntialias);  // crisp glyphs, as the raster surfaces expect
+    // Crisp glyphs placed at fractional advances each round to a pixel of
+    // their own, so gaps inside a word come out uneven and word spaces can
+    // vanish. Full hinting gives whole-pixel advances, and without kerning
+    // every glyph stands at its own advance, as text output on the raster
+    // surfaces the texts were laid out for does.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
     return font;
 }
 
