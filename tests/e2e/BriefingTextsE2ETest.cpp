@@ -1,0 +1,108 @@
+// The sample briefing played by the real program on a virtual X server: once
+// the script has shown its objectives and a message, every line on the screen
+// is drawn pixel for pixel as the program's text routine draws it, whose
+// spacing the unit tests measure, in its place and not covered.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QRect>
+#include <string>
+#include <vector>
+
+#include "E2ESupport.h"
+#include "common/LevelFile.h"
+#include "platform/Surface.h"
+#include "platform/TextOut.h"
+
+namespace {
+
+using namespace e2e;
+
+constexpr std::uint32_t kPaper = 0xFFFFFFFFu;
+
+struct Line {
+    std::string text;
+    int x;
+    int y;
+    platform::FontSpec font;
+};
+
+// The lines of a briefing text, cut at every backslash and n.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at)
+        if (text[at] == '\\' && (text[at + 1] == 'n' || text[at + 1] == 'N')) {
+            lines.push_back(text.substr(from, at - from));
+            from = at + 2;
+            ++at;
+        }
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+// Whether the screen shows line exactly as the text routine draws it: black
+// wherever it inks and nowhere else black inside the box it inks.
+bool Shows(const QImage& screen, const Line& line) {
+    platform::Surface drawn(screen.width(), screen.height(), kPaper);
+    platform::TextOutA(drawn, line.x, line.y, line.text, line.font, 0xFF000000u);
+    QRect box;
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x)
+            if (drawn.Pixel(x, y) != kPaper) box |= QRect(x, y, 1, 1);
+    if (box.isEmpty()) return false;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const bool ink = drawn.Pixel(x, y) != kPaper;
+            const bool black = (screen.pixel(x, y) & 0xFFFFFFu) == 0;
+            if (ink != black) return false;
+        }
+    return true;
+}
+
+TEST(BriefingTexts, TheSampleObjectivesAndMessageShowAsTheTextRoutineDrawsThem) {
+    const QString sample = QStringLiteral(ZENTROB_RESOURCES_DIR "/levels/OOO.ini");
+    const std::string samplePath = sample.toStdString();
+    const std::string objectives = ReadINI("B6", "OBJ", samplePath);
+    const std::string message = ReadINI("B7", "MSG", samplePath);
+    ASSERT_FALSE(objectives.empty()) << samplePath;
+    ASSERT_FALSE(message.empty()) << samplePath;
+    QFile file(sample);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+
+    std::vector<Line> lines{{"MISSION OBJECTIVES:", 5, 163, {"Arial", 8, true}}};
+    int k = 0;
+    for (const std::string& text : Lines(objectives)) lines.push_back({text, 5, 175 + 15 * k++, {"Arial", 8, true}});
+    k = 0;
+    for (const std::string& text : Lines(message)) lines.push_back({text, 220, 290 + 15 * k++, {"Arial", 10, true}});
+
+    Program program({{"LEVEL101.ini", BareLevel()}, {"OOO.ini", file.readAll()}});
+    ASSERT_TRUE(program.Started()) << "no window titled Zentrob appeared";
+    Activate(program.Game());
+    Key("shift+F2");
+    const QString briefing = WaitForSwapFrom(program.Game());
+    ASSERT_FALSE(briefing.isEmpty()) << "Shift+F2 did not swap the game window for the briefing";
+    MoveMouse(briefing, 400, 120);
+    MoveMouse(briefing, 420, 130);
+
+    // The intro, then the script up to the message after the objectives:
+    // about seven seconds, longer on a loaded machine.
+    QImage screen;
+    const bool shown = WaitUntil(
+        [&] {
+            screen = Grab(briefing);
+            return Shows(screen, lines.back());
+        },
+        30000, 100);
+    ASSERT_TRUE(shown) << "the script's message after the objectives never showed";
+    Document(screen, "briefing.png");  // for the README
+
+    for (const Line& line : lines) {
+        EXPECT_TRUE(Shows(screen, line))
+            << "\"" << line.text << "\" at (" << line.x << ", " << line.y << ") is not drawn as the text routine draws it";
+    }
+}
+
+}  // namespace
