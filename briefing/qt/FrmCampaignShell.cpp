@@ -60,6 +60,33 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { Release(*this, event); }
 };
 
+// The green frames of the pictures and descriptions, drawn over every
+// control: the pictures and the descriptions' text reach over their frames'
+// lines, which must still show whole. They are shapes, so clicks pass through
+// them to the control beneath.
+class FrameLayer final : public QWidget {
+public:
+    FrameLayer(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!forms_.Loaded(FormId::frmCampaign)) return;
+        QPainter painter(this);
+        const int w = FrmCampaign::kBorderWidth;
+        for (const platform::ShapeControl& frame : forms_.frmCampaign().shpborder) {
+            if (!frame.Visible) continue;
+            painter.setPen(QPen(QColor::fromRgb(frame.BorderColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            // A wide border lies inside the shape's box.
+            painter.drawRect(QRectF(frame.Left + w / 2.0, frame.Top + w / 2.0, frame.Width - w, frame.Height - w));
+        }
+    }
+
+private:
+    Forms& forms_;
+};
+
 class FrmCampaignShell final : public platform::FormShell {
 public:
     explicit FrmCampaignShell(Forms& forms) : forms_(forms) {
@@ -94,6 +121,9 @@ public:
         load_->setObjectName("Label1");
         load_->setFont(buttonFont);
         load_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Made last, so that it lies above the controls made before it.
+        auto* frames = new FrameLayer(forms, this);
+        frames->setGeometry(rect());
         SyncFromState();
     }
 
@@ -108,20 +138,13 @@ public:
     }
 
 protected:
-    // The frames are shapes: drawn on the window, taking no mouse events.
+    // The buttons' rounded frames are shapes: drawn on the window, taking no
+    // mouse events. Nothing reaches over them.
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor::fromRgb(FrmCampaign::kBackColor));
         if (!forms_.Loaded(FormId::frmCampaign)) return;
-        const FrmCampaign& logic = forms_.frmCampaign();
-        for (const platform::ShapeControl& frame : logic.shpborder) {
-            if (!frame.Visible) continue;
-            const int w = FrmCampaign::kBorderWidth;
-            painter.setPen(QPen(QColor::fromRgb(frame.BorderColor), w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            // A wide border lies inside the shape's box.
-            painter.drawRect(QRectF(frame.Left + w / 2.0, frame.Top + w / 2.0, frame.Width - w, frame.Height - w));
-        }
-        for (const platform::ShapeControl& frame : logic.Shape1) {
+        for (const platform::ShapeControl& frame : forms_.frmCampaign().Shape1) {
             if (!frame.Visible) continue;
             painter.setPen(QPen(QColor::fromRgb(frame.BorderColor), 1));
             const int radius = std::min(frame.Width, frame.Height) / 4;

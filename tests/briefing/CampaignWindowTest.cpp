@@ -187,6 +187,65 @@ TEST(CampaignShell, OnlyThePictureAndTheLabelsOwnBoxReact) {
     EXPECT_EQ(s.presenter.calls, (std::vector<std::string>{"hide frmCampaign", "show frmBriefing"}));
 }
 
+// Pixels of shot inside line that are not the frames' green.
+int OffGreen(const QImage& shot, const QRect& line) {
+    int off = 0;
+    for (int y = line.top(); y <= line.bottom(); ++y)
+        for (int x = line.left(); x <= line.right(); ++x)
+            if (QColor(shot.pixel(x, y)) != QColor(0, 255, 0)) ++off;
+    return off;
+}
+
+TEST(CampaignShell, EveryFrameShowsAllFourSidesOverPicturesAndLabels) {
+    CampaignShellFixture s;
+    const QImage shot = s.shell->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(687, 311));
+
+    // A frame of 209 x 105 at (x, y) is drawn as a rectangle through the
+    // middle of its 2-pixel border, from (x + 1, y + 1) to (x + 208, y + 104),
+    // so its border covers columns x to x + 208 and rows y to y + 104: the top
+    // side is rows y and y + 1, the bottom rows y + 103 and y + 104, the left
+    // side columns x and x + 1, the right columns x + 207 and x + 208.
+    struct Frame {
+        std::size_t index;
+        const char* what;
+        int x, y;
+    };
+    const Frame frames[] = {
+        {0, "first picture", 8, 40},         {2, "second picture", 232, 40},
+        {5, "third picture", 464, 40},       {1, "first description", 8, 152},
+        {3, "second description", 232, 152}, {4, "third description", 464, 152},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(testing::Message() << "shpborder(" << f.index << "), the " << f.what << "'s frame");
+        EXPECT_EQ(OffGreen(shot, QRect(f.x, f.y, 209, 2)), 0) << "top";
+        EXPECT_EQ(OffGreen(shot, QRect(f.x, f.y + 103, 209, 2)), 0) << "bottom";
+        EXPECT_EQ(OffGreen(shot, QRect(f.x, f.y, 2, 105)), 0) << "left";
+        EXPECT_EQ(OffGreen(shot, QRect(f.x + 207, f.y, 2, 105)), 0) << "right";
+    }
+    // Two pixels wide, no more: the first picture stands clear of its frame's
+    // left side, so the black ground shows on either side of it.
+    EXPECT_EQ(QColor(shot.pixel(7, 100)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(shot.pixel(10, 100)), QColor(0, 0, 0));
+}
+
+// The frames lie over the pictures but are shapes, which take no clicks.
+TEST(CampaignShell, AClickOnAFrameLineOverAPictureReachesThePicture) {
+    CampaignShellFixture s;
+    const struct {
+        QPoint onLine;
+        const char* picture;
+    } lines[] = {{{60, 40}, "imgtank0"}, {{200, 41}, "imgtank0"}, {{232, 90}, "imgtank1"},
+                 {{300, 143}, "imgtank1"}, {{465, 40}, "imgtank2"}};
+    for (const auto& l : lines) {
+        const QWidget* under = s.shell->childAt(l.onLine);
+        ASSERT_NE(under, nullptr) << l.picture;
+        EXPECT_EQ(under->objectName(), l.picture) << l.onLine.x() << "," << l.onLine.y();
+    }
+    ClickAt(*s.shell, {60, 40});
+    EXPECT_EQ(s.presenter.calls, (std::vector<std::string>{"hide frmCampaign", "show frmBriefing"}));
+}
+
 TEST(CampaignShell, TheCloseBoxIsRefusedAndLeadsBackToTheGame) {
     CampaignShellFixture s;
     EXPECT_FALSE(s.shell->close());
