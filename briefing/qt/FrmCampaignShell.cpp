@@ -109,6 +109,10 @@ public:
             label->setObjectName(QString("lbldesc%1").arg(i));
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            // The label fills its frame's box, and the frame lies over it: the
+            // text keeps inside the frame's side lines, or they would hide the
+            // first letter of every line.
+            label->setContentsMargins(FrmCampaign::kBorderWidth, 0, FrmCampaign::kBorderWidth, 0);
             descriptions_.push_back(label);
         }
         const QFont buttonFont = DesignFont(FrmCampaign::kButtonFontPoints, true);
@@ -123,6 +127,7 @@ public:
         load_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // Made last, so that it lies above the controls made before it.
         auto* frames = new FrameLayer(forms, this);
+        frames->setObjectName("frames");
         frames->setGeometry(rect());
         SyncFromState();
     }

@@ -229,6 +229,31 @@ TEST(CampaignShell, EveryFrameShowsAllFourSidesOverPicturesAndLabels) {
     EXPECT_EQ(QColor(shot.pixel(10, 100)), QColor(0, 0, 0));
 }
 
+// The descriptions fill their frames' boxes, under the frames: their text
+// must keep clear of the side lines, or every line loses its first letter.
+TEST(CampaignShell, TheDescriptionsTextStaysInsideItsFramesSideLines) {
+    CampaignShellFixture s;
+    auto* frames = s.shell->findChild<QWidget*>("frames");
+    ASSERT_NE(frames, nullptr);
+    frames->hide();  // what lies under the frames
+    const QImage shot = s.shell->grab().toImage();
+    for (const char* name : {"lbldesc0", "lbldesc1", "lbldesc2"}) {
+        auto* label = s.shell->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        const QRect box = label->geometry();
+        auto inked = [&](int x0, int x1) {
+            int n = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (QColor(shot.pixel(x, y)) != QColor(0, 0, 0)) ++n;
+            return n;
+        };
+        EXPECT_EQ(inked(box.left(), box.left() + 1), 0) << name << ": text under the left line";
+        EXPECT_EQ(inked(box.right() - 1, box.right()), 0) << name << ": text under the right line";
+        EXPECT_GT(inked(box.left() + 2, box.right() - 2), 0) << name << ": no text shown";
+    }
+}
+
 // The frames lie over the pictures but are shapes, which take no clicks.
 TEST(CampaignShell, AClickOnAFrameLineOverAPictureReachesThePicture) {
     CampaignShellFixture s;
