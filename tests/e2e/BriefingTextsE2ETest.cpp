@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "E2ESupport.h"
+#include "briefing/BriefingScript.h"
 #include "common/LevelFile.h"
 #include "platform/Surface.h"
 #include "platform/TextOut.h"
@@ -27,21 +28,6 @@ struct Line {
     int y;
     platform::FontSpec font;
 };
-
-// The lines of a briefing text, cut at every backslash and n.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    if (text.empty()) return lines;
-    std::size_t from = 0;
-    for (std::size_t at = 0; at + 1 < text.size(); ++at)
-        if (text[at] == '\\' && (text[at + 1] == 'n' || text[at + 1] == 'N')) {
-            lines.push_back(text.substr(from, at - from));
-            from = at + 2;
-            ++at;
-        }
-    lines.push_back(text.substr(from));
-    return lines;
-}
 
 // Whether the screen shows line exactly as the text routine draws it: black
 // wherever it inks and nowhere else black inside the box it inks.
@@ -74,9 +60,11 @@ TEST(BriefingTexts, TheSampleObjectivesAndMessageShowAsTheTextRoutineDrawsThem) 
 
     std::vector<Line> lines{{"MISSION OBJECTIVES:", 5, 163, {"Arial", 8, true}}};
     int k = 0;
-    for (const std::string& text : Lines(objectives)) lines.push_back({text, 5, 175 + 15 * k++, {"Arial", 8, true}});
+    for (std::string_view text : briefing::script::SplitLines(objectives))
+        lines.push_back({std::string(text), 5, 175 + 15 * k++, {"Arial", 8, true}});
     k = 0;
-    for (const std::string& text : Lines(message)) lines.push_back({text, 220, 290 + 15 * k++, {"Arial", 10, true}});
+    for (std::string_view text : briefing::script::SplitLines(message))
+        lines.push_back({std::string(text), 220, 290 + 15 * k++, {"Arial", 10, true}});
 
     Program program({{"LEVEL101.ini", BareLevel()}, {"OOO.ini", file.readAll()}});
     ASSERT_TRUE(program.Started()) << "no window titled Zentrob appeared";
