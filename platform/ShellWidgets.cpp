@@ -1,8 +1,10 @@
 #include "platform/ShellWidgets.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/CaptionFit.h"
@@ -10,7 +12,10 @@
 namespace platform {
 
 QFont DesignFont(double points, bool bold, QFont base) {
-    base.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial", base.family()});
+    QStringList families{"MS Sans Serif", "Liberation Sans", "Arial"};
+    for (const QString& family : base.families())
+        if (!families.contains(family)) families << family;
+    base.setFamilies(families);
     base.setPixelSize(PointsToPixels(points));
     base.setBold(bold);
     return base;
@@ -20,6 +25,8 @@ void UseDesignFont(QWidget& window) {
     window.setFont(DesignFont(FontSpec{}.points, false, window.font()));
     FitCaptionsOf(window);
 }
+
+void UseDesignFontThroughout() { QApplication::setFont(DesignFont()); }
 
 void SetControlColours(QWidget& control, std::uint32_t foreColour, std::uint32_t backColour) {
     QPalette palette = control.palette();
@@ -31,24 +38,55 @@ void SetControlColours(QWidget& control, std::uint32_t foreColour, std::uint32_t
 }
 
 namespace {
-QPointer<QWidget>& ShownInFront() {
+QPointer<QWidget>& ExpectedInFront() {
     static QPointer<QWidget> window;
     return window;
 }
 }  // namespace
 
 void ShowInFront(QWidget& window) {
-    static const QMetaObject::Connection forget =
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [] { ShownInFront() = nullptr; });
     window.show();
     window.raise();
     window.activateWindow();
-    ShownInFront() = &window;
+    ExpectInFront(window);
+}
+
+void ExpectInFront(QWidget& window) {
+    static const QMetaObject::Connection forget =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [] { ExpectedInFront() = nullptr; });
+    ExpectedInFront() = &window;
 }
 
 QWidget* BoxOwner() {
-    QWidget* shown = ShownInFront().data();
-    return shown && shown->isVisible() ? shown : QApplication::activeWindow();
+    QWidget* expected = ExpectedInFront().data();
+    return expected && expected->isVisible() ? expected : QApplication::activeWindow();
+}
+
+void AwaitPlace(QWidget& window) {
+    QWindow* const handle = window.windowHandle();
+    if (!window.isVisible() || !handle || handle->isExposed()) return;
+    // The window system tells where it placed the window before it shows it.
+    class UntilExposed final : public QObject {
+    public:
+        explicit UntilExposed(QEventLoop& loop) : loop_(loop) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) loop_.quit();
+            return false;
+        }
+
+    private:
+        QEventLoop& loop_;
+    };
+    QEventLoop loop;
+    UntilExposed watch(loop);
+    const QPointer<QWindow> watched = handle;
+    handle->installEventFilter(&watch);
+    QObject::connect(handle, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (watched) watched->removeEventFilter(&watch);
 }
 
 void PlaceWidget(QWidget& widget, const Control& control) {

@@ -13,11 +13,14 @@
 #include "game/qt/QtGameHost.h"
 #include "platform/AppFolder.h"
 #include "platform/QuietMessages.h"
+#include "platform/ShellWidgets.h"
 #include "platform/Sound.h"
 
 int main(int argc, char* argv[]) {
     platform::InstallQuietMessageHandler();
     QApplication app(argc, argv);
+    // The boxes and menus too show the design font, as every window does.
+    platform::UseDesignFontThroughout();
     // The window's set-up reads only the pictures' sizes; their pixels are
     // decoded on a few threads once the window is shown (or when first drawn).
     const game::SpriteStore frmimages = game::SpriteStore::LoadEmbedded();

@@ -70,13 +70,18 @@ QString ActiveWindow() { return Tool("xdotool", {"getactivewindow"}); }
 
 QString Geometry(const QString& window) { return Tool("xdotool", {"getwindowgeometry", "--shell", window}); }
 
-QPoint Position(const QString& window) {
-    QPoint at(-1, -1);
+QPoint Position(const QString& window) { return Place(window).topLeft(); }
+
+QRect Place(const QString& window) {
+    QRect place(-1, -1, 0, 0);
     for (const QString& line : Geometry(window).split('\n')) {
-        if (line.startsWith("X=")) at.setX(line.mid(2).toInt());
-        if (line.startsWith("Y=")) at.setY(line.mid(2).toInt());
+        const int value = line.section('=', 1).toInt();
+        if (line.startsWith("X=")) place.moveLeft(value);
+        if (line.startsWith("Y=")) place.moveTop(value);
+        if (line.startsWith("WIDTH=")) place.setWidth(value);
+        if (line.startsWith("HEIGHT=")) place.setHeight(value);
     }
-    return at;
+    return place;
 }
 
 QStringList Stacking() {

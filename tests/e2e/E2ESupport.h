@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,6 +42,8 @@ QString ActiveWindow();
 QString Geometry(const QString& window);
 // Where the window's drawing area stands on the screen.
 QPoint Position(const QString& window);
+// Where the window's drawing area stands on the screen, and its size.
+QRect Place(const QString& window);
 // The window manager's windows from the bottom to the top.
 QStringList Stacking();
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "FileTextCases.h"
 #include "OptionsFixture.h"
 #include "editor/qt/EditorShells.h"
+#include "platform/ShellWidgets.h"
 
 namespace {
 
@@ -119,6 +121,31 @@ TEST(OptionsShell, MenuItemsRunTheirHandlersAndTheWindowFollows) {
 
     s.Item("mnuBoss")->trigger();
     EXPECT_EQ(s.presenter.calls, (std::vector<std::string>{"show frmBossEditor"}));
+}
+
+// A menu dropped down from the bar is a window of its own, out of the reach of
+// the window's font: it shows the design font as the bar over it does.
+TEST(OptionsShell, ItsMenusDropDownInTheDesignFont) {
+    ShellFixture s;
+    s.shell->show();
+    QMenuBar* bar = s.Find<QMenuBar>("menubar");
+    const QFontInfo design(platform::DesignFont());
+    for (const char* name : {"mnufile", "mnulevel"}) {
+        SCOPED_TRACE(name);
+        QMenu* menu = s.Find<QMenu>(name);
+        bar->setActiveAction(menu->menuAction());
+        ASSERT_TRUE(menu->isVisible()) << "the menu did not drop down";
+        ASSERT_TRUE(menu->isWindow());
+        for (const QFont& font : {bar->font(), menu->font()}) {
+            const QFontInfo shown(font);
+            EXPECT_EQ(shown.family(), design.family());
+            EXPECT_EQ(shown.pixelSize(), design.pixelSize());
+            EXPECT_EQ(shown.bold(), design.bold());
+        }
+        // Each item in the menu's own font.
+        for (QAction* item : menu->actions()) EXPECT_EQ(QFontInfo(item->font()).family(), design.family());
+        menu->hide();
+    }
 }
 
 TEST(OptionsShell, ChoosingATypeRunsTheHandlerButTypingDoesNot) {

@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include "platform/ShellWidgets.h"
+
 namespace testing_support {
 
 TempAppFolder::TempAppFolder() : previousAppPath_(platform::AppPath()) {
@@ -46,10 +48,11 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 }  // namespace testing_support
 
 // Every test program runs with a Qt application, on the offscreen platform
-// unless the environment names another.
+// unless the environment names another, in the program's font.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::UseDesignFontThroughout();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
