@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "DrawnText.h"
 #include "TestSupport.h"
 #include "briefing/BriefingScript.h"
 #include "common/LevelFile.h"
-#include "platform/Surface.h"
-#include "platform/TextOut.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Where the texts start and the monitors rest once the intro is over.
+// Where the monitors rest once the intro is over, and the mask each is drawn
+// with.
 struct Monitor {
     int x;
     int y;
@@ -31,33 +31,34 @@ constexpr Monitor kUpperLeft{203, 100, "frmBriefing_monitor_left_mask.png"};
 constexpr Monitor kLowerLeft{3, 250, "frmBriefing_monitor_left_mask.png"};
 constexpr Monitor kLowerRight{605, 250, "frmBriefing_monitor_right_mask.png"};
 
-QImage Mask(const char* name) {
-    QImage mask(QString::fromStdString((fs::path(ZENTROB_RESOURCES_DIR) / "images" / name).string()));
-    EXPECT_FALSE(mask.isNull()) << name;
-    return mask;
-}
+// A monitor's mask at its resting place, read once.
+class MonitorCover {
+public:
+    explicit MonitorCover(const Monitor& monitor)
+        : at_(monitor.x, monitor.y),
+          mask_(QString::fromStdString((fs::path(ZENTROB_RESOURCES_DIR) / "images" / monitor.mask).string())) {
+        EXPECT_FALSE(mask_.isNull()) << monitor.mask;
+    }
 
-// The box of the pixels a line inks when drawn at (x, y); empty when it inks
-// none.
+    // Whether the monitor draws anything of its own in the ink box: its mask
+    // hides what lies beneath there.
+    bool Covers(const QRect& ink) const {
+        const QRect inMask = ink.translated(-at_).intersected(mask_.rect());
+        for (int row = inMask.top(); row <= inMask.bottom(); ++row)
+            for (int col = inMask.left(); col <= inMask.right(); ++col)
+                if ((mask_.pixel(col, row) & 0xFFFFFFu) == 0) return true;
+        return false;
+    }
+    QPoint At() const { return at_; }
+
+private:
+    QPoint at_;
+    QImage mask_;
+};
+
+// The box of the pixels a line inks when drawn at (x, y).
 QRect InkBox(const std::string& line, int x, int y, const platform::FontSpec& font) {
-    platform::Surface surface(1600, 600, 0xFFFFFFFFu);
-    platform::TextOutA(surface, x, y, line, font, 0xFF000000u);
-    QRect box;
-    for (int row = 0; row < surface.Height(); ++row)
-        for (int col = 0; col < surface.Width(); ++col)
-            if (surface.Pixel(col, row) != 0xFFFFFFFFu) box |= QRect(col, row, 1, 1);
-    return box;
-}
-
-// Whether the monitor draws anything of its own in the ink box: its mask
-// hides what lies beneath there.
-bool Covers(const Monitor& monitor, const QRect& ink) {
-    const QImage mask = Mask(monitor.mask);
-    const QRect inMask = ink.translated(-monitor.x, -monitor.y).intersected(mask.rect());
-    for (int row = inMask.top(); row <= inMask.bottom(); ++row)
-        for (int col = inMask.left(); col <= inMask.right(); ++col)
-            if ((mask.pixel(col, row) & 0xFFFFFFu) == 0) return true;
-    return false;
+    return testing_support::InkBox(testing_support::DrawnText(line, x, y, font));
 }
 
 struct Place {
@@ -80,6 +81,7 @@ TEST(SampleBriefing, EveryObjectivesAndTalkLineEndsLeftOfItsMonitor) {
     ASSERT_GT(commands, 0);
 
     for (const Place& place : kPlaces) {
+        std::vector<MonitorCover> monitors(place.monitors.begin(), place.monitors.end());
         int lines = 0;
         for (int n = 1; n <= commands; ++n) {
             const std::string text = ReadINI("B" + std::to_string(n), place.key, path);
@@ -87,17 +89,17 @@ TEST(SampleBriefing, EveryObjectivesAndTalkLineEndsLeftOfItsMonitor) {
             for (std::string_view line : briefing::script::SplitLines(text)) {
                 ++lines;
                 const QRect ink = InkBox(std::string(line), place.first.x(), place.first.y() + 15 * k++, place.font);
-                for (const Monitor& monitor : place.monitors)
-                    EXPECT_FALSE(Covers(monitor, ink))
+                for (const MonitorCover& monitor : monitors)
+                    EXPECT_FALSE(monitor.Covers(ink))
                         << "B" << n << ' ' << place.key << ": \"" << line << "\" inks x " << ink.left() << " to "
                         << ink.right() << ", y " << ink.top() << " to " << ink.bottom()
-                        << ", under the monitor at x " << monitor.x << ", y " << monitor.y;
+                        << ", under the monitor at x " << monitor.At().x() << ", y " << monitor.At().y();
             }
         }
         EXPECT_GT(lines, 0) << "the sample has no " << place.key << " text";
     }
     // The heading drawn above the objectives stays clear of the monitors too.
-    EXPECT_FALSE(Covers(kUpperLeft, InkBox("MISSION OBJECTIVES:", 5, 163, kPlaces[0].font)));
+    EXPECT_FALSE(MonitorCover(kUpperLeft).Covers(InkBox("MISSION OBJECTIVES:", 5, 163, kPlaces[0].font)));
 }
 
 }  // namespace

@@ -10,17 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "DrawnText.h"
 #include "E2ESupport.h"
 #include "briefing/BriefingScript.h"
 #include "common/LevelFile.h"
-#include "platform/Surface.h"
-#include "platform/TextOut.h"
 
 namespace {
 
 using namespace e2e;
-
-constexpr std::uint32_t kPaper = 0xFFFFFFFFu;
 
 struct Line {
     std::string text;
@@ -32,18 +29,14 @@ struct Line {
 // Whether the screen shows line exactly as the text routine draws it: black
 // wherever it inks and nowhere else black inside the box it inks.
 bool Shows(const QImage& screen, const Line& line) {
-    platform::Surface drawn(screen.width(), screen.height(), kPaper);
-    platform::TextOutA(drawn, line.x, line.y, line.text, line.font, 0xFF000000u);
-    QRect box;
-    for (int y = 0; y < drawn.Height(); ++y)
-        for (int x = 0; x < drawn.Width(); ++x)
-            if (drawn.Pixel(x, y) != kPaper) box |= QRect(x, y, 1, 1);
+    const platform::Surface drawn =
+        testing_support::DrawnText(line.text, line.x, line.y, line.font, screen.width(), screen.height());
+    const QRect box = testing_support::InkBox(drawn);
     if (box.isEmpty()) return false;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) {
-            const bool ink = drawn.Pixel(x, y) != kPaper;
             const bool black = (screen.pixel(x, y) & 0xFFFFFFu) == 0;
-            if (ink != black) return false;
+            if (testing_support::Inked(drawn, x, y) != black) return false;
         }
     return true;
 }

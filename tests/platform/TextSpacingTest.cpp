@@ -10,16 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Surface.h"
-#include "platform/TextOut.h"
+#include "DrawnText.h"
 
 namespace {
 
 using platform::FontSpec;
 using platform::Surface;
-
-constexpr std::uint32_t kPaper = 0xFFFFFFFFu;
-constexpr std::uint32_t kInk = 0xFF000000u;
 
 // The fonts the briefing draws its objectives, talk text and level name in.
 const FontSpec kBriefingFonts[] = {
@@ -42,12 +38,11 @@ struct InkRun {
 };
 
 std::vector<InkRun> InkRuns(const std::string& text, const FontSpec& font) {
-    Surface surface(1200, 60, kPaper);
-    platform::TextOutA(surface, 10, 10, text, font, kInk);
+    const Surface paper = testing_support::DrawnText(text, 10, 10, font, 1200, 60);
     std::vector<InkRun> runs;
-    for (int x = 0; x < surface.Width(); ++x) {
+    for (int x = 0; x < paper.Width(); ++x) {
         bool ink = false;
-        for (int y = 0; y < surface.Height() && !ink; ++y) ink = surface.Pixel(x, y) != kPaper;
+        for (int y = 0; y < paper.Height() && !ink; ++y) ink = testing_support::Inked(paper, x, y);
         if (!ink) continue;
         if (!runs.empty() && runs.back().last == x - 1)
             runs.back().last = x;
