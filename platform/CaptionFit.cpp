@@ -19,6 +19,8 @@ namespace platform {
 
 namespace {
 
+constexpr const char* kUnfitted = "zentrobKeepsFont";
+
 int StretchOf(const QFont& font) { return font.stretch() == QFont::AnyStretch ? 100 : font.stretch(); }
 
 QFont Narrowed(QFont font, int stretch) {
@@ -103,6 +105,7 @@ private:
     }
 
     void Fit(QWidget& widget) {
+        if (widget.property(kUnfitted).toBool()) return;
         const std::optional<Caption> caption = CaptionOf(widget);
         if (!caption) return;
         const QFont current = widget.font();
@@ -161,5 +164,7 @@ QFont FittedFont(const QFont& font, const QString& text, QSize room, int flags) 
 }
 
 void FitCaptionsOf(QWidget& window) { new CaptionFitter(window); }
+
+void KeepFontUnfitted(QWidget& widget) { widget.setProperty(kUnfitted, true); }
 
 }  // namespace platform

@@ -34,4 +34,9 @@ QFont FittedFont(const QFont& font, const QString& text, QSize room, int flags);
 // again before it is painted whenever its text, box or font has changed.
 void FitCaptionsOf(QWidget& window);
 
+// Leaves widget out of that fitting: it keeps its own font whatever text it
+// shows. For a value the program changes as it runs, which narrowed for one
+// value and not the next would jump in size from one moment to the next.
+void KeepFontUnfitted(QWidget& widget);
+
 }  // namespace platform

@@ -1,18 +1,38 @@
 #include "game/qt/GameWindow.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "game/FrmSprite.h"
 #include "game/GameWindowDesign.h"
 #include "game/qt/QtGameHost.h"
+#include "platform/CaptionFit.h"
 #include "platform/ShellWidgets.h"
 #include "platform/TextOut.h"
 #include "platform/VirtualKeys.h"
 
 namespace game {
+
+namespace {
+
+// A value is shown whole in the heads-up font: where its designed box is too
+// narrow for it ("24.75" in the cloak's 25 pixels), the box grows to the
+// right, where nothing else stands, and keeps its left edge.
+void ShowValueWhole(QLabel& label, int designedWidth) {
+    const QFontMetrics metrics(label.font());
+    const QString text = label.text();
+    const int ink = text.isEmpty() ? 0 : metrics.boundingRect(text).right() + 1;
+    const QMargins margins = label.contentsMargins();
+    const int needed = std::max(metrics.horizontalAdvance(text), ink) + margins.left() + margins.right() +
+                       2 * label.margin();
+    label.resize(std::max(designedWidth, needed), label.height());
+}
+
+}  // namespace
 
 GameWindow::GameWindow(FrmSprite& logic, QtGameHost& host) : logic_(logic), host_(host) {
     setObjectName("frmsprite");
@@ -37,6 +57,11 @@ GameWindow::GameWindow(FrmSprite& logic, QtGameHost& host) : logic_(logic), host
         } else {
             label->setObjectName(QString("lblgen%1").arg(d.index));
             lblgen_[d.index] = label;
+            if (d.value) {
+                platform::KeepFontUnfitted(*label);
+                valueWidths_[d.index] = d.width;
+                ShowValueWhole(*label, d.width);
+            }
         }
     }
     SyncFromState();
@@ -46,7 +71,10 @@ void GameWindow::SyncFromState() {
     for (std::size_t i = 0; i < lblgen_.size(); ++i) {
         const Label& state = logic_.lblgen[i];
         const QString caption = QString::fromStdString(state.Caption);
-        if (lblgen_[i]->text() != caption) lblgen_[i]->setText(caption);
+        if (lblgen_[i]->text() != caption) {
+            lblgen_[i]->setText(caption);
+            if (valueWidths_[i] > 0) ShowValueWhole(*lblgen_[i], valueWidths_[i]);
+        }
         lblgen_[i]->setVisible(state.Visible);
     }
     lblpowerup_->setText(QString::fromStdString(logic_.lblpowerup.Caption));

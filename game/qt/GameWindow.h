@@ -31,6 +31,7 @@ private:
     FrmSprite& logic_;
     QtGameHost& host_;
     std::array<QLabel*, 11> lblgen_{};
+    std::array<int, 11> valueWidths_{};  // designed widths of the labels showing values; 0 for captions
     QLabel* lblpowerup_ = nullptr;
 };
 
