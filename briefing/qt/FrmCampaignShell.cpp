@@ -19,6 +19,9 @@ namespace {
 using platform::DesignFont;
 using platform::PlaceWidget;
 
+// The black kept between a description frame's side lines and its text.
+constexpr int kTextGap = 2;
+
 // A click as controls know it: the left button pressed and released over the
 // same control.
 class Clickable {
@@ -111,8 +114,10 @@ public:
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             // The label fills its frame's box, and the frame lies over it: the
             // text keeps inside the frame's side lines, or they would hide the
-            // first letter of every line.
-            label->setContentsMargins(FrmCampaign::kBorderWidth, 0, FrmCampaign::kBorderWidth, 0);
+            // first letter of every line, and a gap of black beside them, or
+            // its letters would merge into them.
+            const int inset = FrmCampaign::kBorderWidth + kTextGap;
+            label->setContentsMargins(inset, 0, inset, 0);
             descriptions_.push_back(label);
         }
         const QFont buttonFont = DesignFont(FrmCampaign::kButtonFontPoints, true);

@@ -230,8 +230,9 @@ TEST(CampaignShell, EveryFrameShowsAllFourSidesOverPicturesAndLabels) {
 }
 
 // The descriptions fill their frames' boxes, under the frames: their text
-// must keep clear of the side lines, or every line loses its first letter.
-TEST(CampaignShell, TheDescriptionsTextStaysInsideItsFramesSideLines) {
+// must keep clear of the side lines, or every line loses its first letter,
+// and two columns of black beside them, or its letters merge into them.
+TEST(CampaignShell, TheDescriptionsTextKeepsTwoColumnsClearOfItsFramesSideLines) {
     CampaignShellFixture s;
     auto* frames = s.shell->findChild<QWidget*>("frames");
     ASSERT_NE(frames, nullptr);
@@ -248,9 +249,12 @@ TEST(CampaignShell, TheDescriptionsTextStaysInsideItsFramesSideLines) {
                     if (QColor(shot.pixel(x, y)) != QColor(0, 0, 0)) ++n;
             return n;
         };
+        // The side lines are the box's two outer columns on either side.
         EXPECT_EQ(inked(box.left(), box.left() + 1), 0) << name << ": text under the left line";
         EXPECT_EQ(inked(box.right() - 1, box.right()), 0) << name << ": text under the right line";
-        EXPECT_GT(inked(box.left() + 2, box.right() - 2), 0) << name << ": no text shown";
+        EXPECT_EQ(inked(box.left() + 2, box.left() + 3), 0) << name << ": text against the left line";
+        EXPECT_EQ(inked(box.right() - 3, box.right() - 2), 0) << name << ": text against the right line";
+        EXPECT_GT(inked(box.left() + 4, box.right() - 4), 0) << name << ": no text shown";
     }
 }
 
