@@ -112,12 +112,12 @@ public:
             label->setObjectName(QString("lbldesc%1").arg(i));
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            // The label fills its frame's box, and the frame lies over it: the
-            // text keeps inside the frame's side lines, or they would hide the
-            // first letter of every line, and a gap of black beside them, or
-            // its letters would merge into them.
+            // The label fills its frame's box but for the bottom line, and the
+            // frame lies over it: the text keeps inside the frame's lines, or
+            // they would hide the first letter of every line, and a gap of
+            // black inside them, or its letters would merge into them.
             const int inset = FrmCampaign::kBorderWidth + kTextGap;
-            label->setContentsMargins(inset, 0, inset, 0);
+            label->setContentsMargins(inset, inset, inset, 0);
             descriptions_.push_back(label);
         }
         const QFont buttonFont = DesignFont(FrmCampaign::kButtonFontPoints, true);

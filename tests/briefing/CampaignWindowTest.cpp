@@ -230,9 +230,10 @@ TEST(CampaignShell, EveryFrameShowsAllFourSidesOverPicturesAndLabels) {
 }
 
 // The descriptions fill their frames' boxes, under the frames: their text
-// must keep clear of the side lines, or every line loses its first letter,
-// and two columns of black beside them, or its letters merge into them.
-TEST(CampaignShell, TheDescriptionsTextKeepsTwoColumnsClearOfItsFramesSideLines) {
+// must keep clear of the side lines and the top line, or every line loses its
+// first letter, and two pixels of black inside them, or its letters merge
+// into them.
+TEST(CampaignShell, TheDescriptionsTextKeepsTwoPixelsClearOfItsFramesLines) {
     CampaignShellFixture s;
     auto* frames = s.shell->findChild<QWidget*>("frames");
     ASSERT_NE(frames, nullptr);
@@ -242,19 +243,23 @@ TEST(CampaignShell, TheDescriptionsTextKeepsTwoColumnsClearOfItsFramesSideLines)
         auto* label = s.shell->findChild<QLabel*>(name);
         ASSERT_NE(label, nullptr) << name;
         const QRect box = label->geometry();
-        auto inked = [&](int x0, int x1) {
+        auto inked = [&](const QRect& area) {
             int n = 0;
-            for (int y = box.top(); y <= box.bottom(); ++y)
-                for (int x = x0; x <= x1; ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
                     if (QColor(shot.pixel(x, y)) != QColor(0, 0, 0)) ++n;
             return n;
         };
-        // The side lines are the box's two outer columns on either side.
-        EXPECT_EQ(inked(box.left(), box.left() + 1), 0) << name << ": text under the left line";
-        EXPECT_EQ(inked(box.right() - 1, box.right()), 0) << name << ": text under the right line";
-        EXPECT_EQ(inked(box.left() + 2, box.left() + 3), 0) << name << ": text against the left line";
-        EXPECT_EQ(inked(box.right() - 3, box.right() - 2), 0) << name << ": text against the right line";
-        EXPECT_GT(inked(box.left() + 4, box.right() - 4), 0) << name << ": no text shown";
+        // The label shares its frame's left, top and width: the lines are its
+        // two outer columns on either side and its two top rows.
+        const int w = box.width(), h = box.height();
+        EXPECT_EQ(inked({box.left(), box.top(), 2, h}), 0) << name << ": text under the left line";
+        EXPECT_EQ(inked({box.right() - 1, box.top(), 2, h}), 0) << name << ": text under the right line";
+        EXPECT_EQ(inked({box.left(), box.top(), w, 2}), 0) << name << ": text under the top line";
+        EXPECT_EQ(inked({box.left() + 2, box.top(), 2, h}), 0) << name << ": text against the left line";
+        EXPECT_EQ(inked({box.right() - 3, box.top(), 2, h}), 0) << name << ": text against the right line";
+        EXPECT_EQ(inked({box.left(), box.top() + 2, w, 2}), 0) << name << ": text against the top line";
+        EXPECT_GT(inked(box.adjusted(4, 4, -4, 0)), 0) << name << ": no text shown";
     }
 }
 
