@@ -1,8 +1,11 @@
 // The real program on a virtual X server, driven with real X events.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSet>
+#include <QStringList>
 #include <optional>
 
 #include "E2ESupport.h"
@@ -85,6 +88,98 @@ TEST(GameWindow, TheSecondShiftF1StartsTheGameAndTheArrowMovesTheTank) {
     Close(game.Game());
     ASSERT_TRUE(game.Process().waitForFinished(5000)) << "closing the window did not end the running game";
     EXPECT_EQ(game.Process().exitCode(), 0);
+}
+
+// The letters a heads-up label shows, left to right, read from a screenshot:
+// each a run of columns holding ink, as text ('#' ink, '.' ground, '|' after
+// each column). The label's ground reaches as far right as every pixel of a
+// column is either its ground or its ink colour (its glyphs are drawn crisp);
+// the scenery begins after it.
+QStringList LabelGlyphs(const QImage& shot, const QRect& area) {
+    const QRgb ground = shot.pixel(area.topLeft());
+    std::optional<QRgb> ink;
+    QStringList glyphs;
+    QString glyph;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        QString column;
+        bool inked = false;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb p = shot.pixel(x, y);
+            if (p == ground) {
+                column += '.';
+                continue;
+            }
+            if (ink && p != *ink) return glyphs;  // the scenery
+            ink = p;
+            inked = true;
+            column += '#';
+        }
+        if (inked) {
+            glyph += column + '|';
+        } else if (!glyph.isEmpty()) {
+            glyphs << glyph;
+            glyph.clear();
+        }
+    }
+    if (!glyph.isEmpty()) glyphs << glyph;
+    return glyphs;
+}
+
+// The decimal point: ink only in the lower half of the label.
+bool IsPoint(const QString& glyph) {
+    const qsizetype rows = glyph.indexOf('|');
+    for (const QString& column : glyph.split('|', Qt::SkipEmptyParts))
+        if (column.indexOf('#') < rows / 2) return false;
+    return true;
+}
+
+// While the cloak recharges its value passes through whole and fractional
+// readings four to a unit; the leading digit must look the same in all of
+// them, not squeezed whenever the reading has a fraction.
+TEST(GameWindow, TheCloakEnergyShowsItsDigitsAlikeInWholeAndFractionalReadings) {
+    Program game({{"LEVEL101.ini", EmptyLevel()}});
+    ASSERT_TRUE(game.Started()) << "no window titled Zentrob appeared";
+    Activate(game.Game());
+    GrabUntilStill(game.Game(), 100, 5000);
+    Key("shift+F1 shift+F1");
+    Pause(300);
+    KeyDown("shift");  // the cloak drains a unit a frame
+    Pause(500);
+    KeyUp("shift");
+
+    // lblgen(10) stands at (384, 416), 17 high; the widest reading, "24.75",
+    // needs about 50 pixels.
+    const QRect cloak(384, 416, 60, 17);
+    std::vector<QStringList> readings;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        const QStringList glyphs = LabelGlyphs(Grab(game.Game()), cloak);
+        if (readings.empty() || glyphs != readings.back()) readings.push_back(glyphs);
+        // Full again: 25 stays.
+        if (readings.size() > 2 && glyphs.size() == 2 && waited.elapsed() > 6000) break;
+        Pause(10);
+    }
+    ASSERT_GT(readings.size(), 4u) << "the cloak energy did not change";
+
+    // Readings of two digits before the point (or with none): 10 to 25, whose
+    // leading digit is a 1 or a 2.
+    QSet<QString> leading;
+    int fractional = 0;
+    for (const QStringList& glyphs : readings) {
+        const bool point = glyphs.size() > 2 && IsPoint(glyphs[2]);
+        if (glyphs.size() < 2 || IsPoint(glyphs[0]) || IsPoint(glyphs[1]) || (glyphs.size() > 2 && !point))
+            continue;
+        fractional += point;
+        leading.insert(glyphs[0]);
+    }
+    ASSERT_GT(fractional, 0) << "no fractional reading from 10 to 25 was seen";
+    EXPECT_LE(leading.size(), 2) << "the leading 1 or 2 is drawn in " << leading.size() << " ways";
+    ASSERT_FALSE(readings.back().isEmpty());
+    EXPECT_EQ(readings.back().size(), 2) << "the cloak is not back at 25";
+
+    Close(game.Game());
+    ASSERT_TRUE(game.Process().waitForFinished(5000));
 }
 
 }  // namespace
