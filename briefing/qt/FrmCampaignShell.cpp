@@ -19,7 +19,7 @@ namespace {
 using platform::DesignFont;
 using platform::PlaceWidget;
 
-// The black kept between a description frame's side lines and its text.
+// The black kept between a description frame's lines and its text.
 constexpr int kTextGap = 2;
 
 // A click as controls know it: the left button pressed and released over the
